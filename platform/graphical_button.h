@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QImage>
+
+namespace platform {
+
+// A graphical command button: its background colour, a picture centred in
+// the upper part and the caption centred and word-wrapped below it, and a
+// focus frame.
+class GraphicalButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit GraphicalButton(QWidget *parent = nullptr);
+
+    void setBackColor(QColor colour);
+    QColor backColor() const { return backColor_; }
+    void setPicture(const QImage &picture);
+    const QImage &picture() const { return picture_; }
+    // setText() sets the caption; setFont() its font.
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor backColor_{224, 224, 224};
+    QImage picture_;
+};
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+#include <vector>
+
+namespace platform {
+
+// Line shapes: one transparent, mouse-transparent widget above the cells that
+// paints its visible segments in index order, so a higher index lies on top.
+class LineOverlay : public QWidget {
+    Q_OBJECT
+public:
+    struct Segment {
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        QColor colour = Qt::black;
+        int width = 1;
+        bool visible = false;
+    };
+
+    explicit LineOverlay(QWidget *parent = nullptr);
+
+    // Index i is the line shape numbered i; the container grows as needed.
+    void resize(std::size_t count);
+    std::size_t count() const { return segments_.size(); }
+    Segment &segment(std::size_t index);
+    const Segment &segment(std::size_t index) const;
+    // Call after changing segments so the overlay repaints.
+    void changed() { update(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::vector<Segment> segments_;
+};
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class QSoundEffect;
+
+namespace platform {
+
+// The sound player of the main window, set by dispatch number:
+// 1030 the play count, 1026 the file name (a name starts that wave file
+// playing count times without blocking; "" stops it; a new name replaces
+// what plays), 19 accepted and ignored. Without an audio device the game
+// runs on silently.
+class MediaPlayer : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int dispatchUnknown19 = 19;
+    static constexpr int dispatchPlayCount = 1030;
+    static constexpr int dispatchFileName = 1026;
+
+    explicit MediaPlayer(QObject *parent = nullptr);
+    ~MediaPlayer() override;
+
+    void put(int dispatchId, const QVariant &value);
+
+    int playCount() const { return playCount_; }
+    const QString &fileName() const { return fileName_; }
+
+private:
+    int playCount_ = 1;
+    QString fileName_;
+    std::unique_ptr<QSoundEffect> effect_;
+};
+
+} // namespace platform

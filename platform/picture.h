@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+
+// A picture loaded from a ".jpg" or ".emf" file (or from bytes of one).
+// A missing, empty, truncated or malformed file gives std::nullopt together
+// with the reason; loading never reads outside the file, hangs, or makes an
+// unbounded allocation.
+struct PictureLoad {
+    std::optional<QImage> image; // ARGB32_Premultiplied at the picture's own size
+    QString error;               // why it failed, empty on success
+};
+
+// ".emf" files are drawn at their own size (their frame at 96 dpi) on
+// `background`; other files are read by Qt's image readers.
+PictureLoad loadPicture(const QString &path, QColor background = Qt::white);
+PictureLoad loadEmf(const QByteArray &bytes, QColor background = Qt::white);
+
+// The picture drawn at the top-left of a canvas of the given size filled
+// with `background`, clipped to the canvas: what a symbol canvas holds.
+QImage drawOnCanvas(const QImage &picture, QSize canvas, QColor background = Qt::white);
+
+} // namespace platform

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+namespace platform {
+
+// A drawing surface that keeps what is drawn on it: a persistent image
+// painted in paintEvent, with filled rectangles and printed text. Used as a
+// window's background and for picture boxes.
+class Surface : public QWidget {
+    Q_OBJECT
+public:
+    explicit Surface(QWidget *parent = nullptr);
+
+    void setBackground(QColor colour); // also clears the drawing to it
+    QColor background() const { return background_; }
+    QImage &image() { return image_; }
+    const QImage &image() const { return image_; }
+    void setImage(const QImage &image); // keeps the image as the drawing
+
+    // Filled rectangle from (x1, y1) to (x2, y2), both corners inclusive as
+    // a forms runtime draws them.
+    void fillRect(int x1, int y1, int x2, int y2, QColor colour);
+
+    // The print cursor: the top of the text stands at the print position.
+    void setPrintPosition(double x, double y);
+    QPointF printPosition() const { return cursor_; }
+    void setPrintFont(const QFont &font);
+    void setPrintColour(QColor colour);
+    // Prints `text`; with endLine the cursor moves to the left edge one line
+    // (the font's height) lower, otherwise to the end of the text.
+    void print(const QString &text, bool endLine = true);
+    // Clears everything printed or drawn back to the background.
+    void clearDrawing();
+
+    // Everything printed since the last clearDrawing(), for tests.
+    struct PrintedText {
+        QPointF position;
+        QString text;
+        QFont font;
+        QColor colour;
+    };
+    const std::vector<PrintedText> &printed() const { return printed_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QColor background_ = Qt::white;
+    QImage image_;
+    QPointF cursor_;
+    QFont font_;
+    QColor printColour_ = Qt::black;
+    std::vector<PrintedText> printed_;
+};
+
+// A picture area that draws its picture stretched to its own size.
+class StretchImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit StretchImage(QWidget *parent = nullptr);
+    void setPicture(const QImage &picture);
+    const QImage &picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage picture_;
+};
+
+} // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+namespace platform {
+
+// The one time source of the layer: timers, the frame wait and the
+// time-of-day clock all read it, so a test can run the game faster than real
+// time or step it by hand.
+class TimeSource {
+public:
+    using Duration = std::chrono::nanoseconds;
+    virtual ~TimeSource() = default;
+    // Monotonic time since an arbitrary origin.
+    virtual Duration now() const = 0;
+    // How long, in real time, the event loop should sleep before `span` of
+    // this source's time has passed. A source stepped by hand returns a
+    // short poll interval.
+    virtual std::chrono::milliseconds realDelay(Duration span) const = 0;
+};
+
+// Real time (std::chrono::steady_clock).
+std::unique_ptr<TimeSource> makeSteadyTimeSource();
+// Real time multiplied by `speed` (speed 20 runs twenty times faster).
+std::unique_ptr<TimeSource> makeScaledTimeSource(double speed);
+
+// Time that moves only when advance() is called.
+class ManualTimeSource final : public TimeSource {
+public:
+    Duration now() const override { return now_; }
+    std::chrono::milliseconds realDelay(Duration) const override {
+        return std::chrono::milliseconds(1);
+    }
+    void advance(Duration span) { now_ += span; }
+
+private:
+    Duration now_{0};
+};
+
+// The source in force; the steady one unless a test installed another.
+TimeSource &timeSource();
+// Installs `source` (not owned; nullptr restores the steady source).
+void setTimeSource(TimeSource *source);
+
+} // namespace platform
