@@ -18,6 +18,10 @@ public:
     static constexpr Amount fromRaw(std::int64_t raw) { return Amount(raw); }
     static constexpr Amount max() { return Amount(INT64_MAX); }
     static constexpr Amount min() { return Amount(INT64_MIN); }
+    // The largest and smallest whole numbers of credits there are
+    // (+-922 337 203 685 477).
+    static constexpr Amount maxWhole() { return Amount(INT64_MAX / scale * scale); }
+    static constexpr Amount minWhole() { return Amount(INT64_MIN / scale * scale); }
 
     // A whole number of credits; nullopt when it does not fit.
     static std::optional<Amount> fromWhole(std::int64_t whole);
@@ -67,5 +71,9 @@ std::optional<Amount> checkedMul(Amount a, std::int64_t factor);
 Amount saturatingAdd(Amount a, Amount b);
 Amount saturatingSub(Amount a, Amount b);
 Amount saturatingMul(Amount a, Amount b);
+
+// Sums held at the largest (smallest) whole amount, for balances.
+Amount wholeSaturatingAdd(Amount a, Amount b);
+Amount wholeSaturatingSub(Amount a, Amount b);
 
 } // namespace game
