@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -21,6 +22,9 @@ struct PictureLoad {
 // `background`; other files are read by Qt's image readers.
 PictureLoad loadPicture(const QString &path, QColor background = Qt::white);
 PictureLoad loadEmf(const QByteArray &bytes, QColor background = Qt::white);
+
+// The canvas that one reel symbol is drawn into.
+inline constexpr QSize symbolCanvasSize{73, 73};
 
 // The picture drawn at the top-left of a canvas of the given size filled
 // with `background`, clipped to the canvas: what a symbol canvas holds.
