@@ -44,11 +44,26 @@ std::optional<Amount> Amount::fromWhole(std::int64_t whole) {
 std::optional<Amount> Amount::fromDouble(double value) {
     if (!std::isfinite(value))
         return std::nullopt;
-    const double scaled = std::nearbyint(value * static_cast<double>(scale));
-    // 2^63 is exactly representable; anything at or beyond it is out of range.
-    if (scaled >= 9223372036854775808.0 || scaled < -9223372036854775808.0)
-        return std::nullopt;
-    return Amount(static_cast<std::int64_t>(scaled));
+    // Scaling in double precision would round once before the rounding to
+    // 0.0001 and could turn a near-tie into a tie. Work on the exact binary
+    // value instead: value = mantissa * 2^exponent with a 53-bit mantissa.
+    int exponent = 0;
+    const double fraction = std::frexp(value, &exponent);
+    const auto mantissa = static_cast<std::int64_t>(std::ldexp(fraction, 53));
+    exponent -= 53;
+    const int128 scaled = static_cast<int128>(mantissa) * scale;
+    int128 raw = 0;
+    if (exponent >= 0) {
+        // |value| >= 2^53 is far beyond the range already.
+        if (exponent > 20)
+            return std::nullopt;
+        raw = scaled << exponent;
+    } else if (exponent < -120) {
+        raw = 0; // far below 0.00005
+    } else {
+        raw = divideRoundEven(scaled, static_cast<int128>(1) << -exponent);
+    }
+    return fromWide(raw);
 }
 
 std::optional<Amount> Amount::fromText(const std::string &text) {
@@ -175,6 +190,23 @@ Amount saturatingSub(Amount a, Amount b) {
 }
 Amount saturatingMul(Amount a, Amount b) {
     return saturate(divideRoundEven(static_cast<int128>(a.raw()) * b.raw(), Amount::scale));
+}
+
+namespace {
+Amount saturateWhole(int128 raw) {
+    if (raw > Amount::maxWhole().raw())
+        return Amount::maxWhole();
+    if (raw < Amount::minWhole().raw())
+        return Amount::minWhole();
+    return Amount::fromRaw(static_cast<std::int64_t>(raw));
+}
+} // namespace
+
+Amount wholeSaturatingAdd(Amount a, Amount b) {
+    return saturateWhole(static_cast<int128>(a.raw()) + b.raw());
+}
+Amount wholeSaturatingSub(Amount a, Amount b) {
+    return saturateWhole(static_cast<int128>(a.raw()) - b.raw());
 }
 
 } // namespace game

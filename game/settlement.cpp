@@ -1,0 +1,172 @@
+#include "settlement.h"
+
+#include "bets.h"
+#include "pay.h"
+#include "paylines.h"
+
+#include <array>
+
+namespace game {
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A well-formed number: an optional minus, digits, an optional point with
+// digits (at least one digit in all).
+bool looksLikeNumber(const std::string &text) {
+    std::size_t i = 0;
+    if (i < text.size() && text[i] == '-')
+        ++i;
+    std::size_t digitCount = 0;
+    while (i < text.size() && isDigit(text[i])) {
+        ++i;
+        ++digitCount;
+    }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && isDigit(text[i])) {
+            ++i;
+            ++digitCount;
+        }
+    }
+    return i == text.size() && digitCount > 0;
+}
+
+Amount startBalance() {
+    return *Amount::fromWhole(startingBalance);
+}
+
+// result x creditsperline, kept to four places, then to a whole number with
+// ties to even; held at the edge when it would leave the range.
+Amount roundedLineWin(Amount multiplier, Amount creditsperline) {
+    return saturatingMul(multiplier, creditsperline).roundedToWhole();
+}
+
+} // namespace
+
+std::optional<Amount> readBalanceText(const std::string &text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::nullopt;
+    const auto last = text.find_last_not_of(" \t");
+    const std::string body = text.substr(first, last - first + 1);
+    if (!looksLikeNumber(body))
+        return std::nullopt;
+    if (const auto value = Amount::fromText(body))
+        return value->roundedToWhole();
+    // More than four fraction digits, or beyond the range. Only whether the
+    // fraction is below, at or above one half matters for the rounding.
+    const bool negative = body[0] == '-';
+    const auto point = body.find('.');
+    std::string whole = body.substr(negative ? 1 : 0, point - (negative ? 1 : 0));
+    if (whole.empty())
+        whole = "0";
+    const auto magnitude = Amount::fromText(whole);
+    if (!magnitude || *magnitude > Amount::maxWhole())
+        return negative ? Amount::minWhole() : Amount::maxWhole();
+    std::string fraction = point == std::string::npos ? "" : body.substr(point + 1);
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    std::int64_t halves = 0; // the fraction as 0, a bit, one half or more
+    if (!fraction.empty()) {
+        if (fraction[0] > '5' || (fraction[0] == '5' && fraction.size() > 1))
+            halves = Amount::scale * 6 / 10;
+        else if (fraction[0] == '5')
+            halves = Amount::scale / 2;
+        else
+            halves = 1;
+    }
+    const Amount rounded = wholeSaturatingAdd(*magnitude, Amount::fromRaw(halves)).roundedToWhole();
+    return negative ? wholeSaturatingSub(Amount(), rounded) : rounded;
+}
+
+Settlement calculatepayoff(GameState &state, SharedState &shared,
+                           const std::string &totalCreditsText) {
+    Settlement out;
+    const Amount cpl = shared.creditsperline;
+
+    // 1. The balance, read back from the meter.
+    if (const auto balance = readBalanceText(totalCreditsText)) {
+        shared.totalcredits = *balance;
+    } else {
+        out.balanceTextUnreadable = true;
+        if (shared.totalcredits <= Amount())
+            shared.totalcredits = startBalance();
+    }
+
+    // 2. The stake.
+    const auto stakeValue = stake(cpl, state.linesplayed, state.bothways);
+    out.stake = stakeValue ? *stakeValue : Amount::maxWhole();
+    shared.totalcredits = wholeSaturatingSub(shared.totalcredits, out.stake);
+
+    // 3, 4. Every reading of every line in play.
+    std::array<Amount, 24> result{};
+    const std::vector<int> lines = linesInPlay(state.linesplayed);
+    for (const int k : lines)
+        result[static_cast<std::size_t>(k - 1)] = pay(state, cellsOfLine(k, Direction::forward));
+    if (state.bothways) {
+        for (const int k : lines)
+            result[static_cast<std::size_t>(8 + k)] =
+                pay(state, cellsOfLine(k, Direction::reverse));
+    }
+
+    // 6 to 8. Totals, the returned stakes and the lines to show.
+    state.forwardwin = false;
+    state.reversewin = false;
+    Amount total;
+    for (std::size_t i = 0; i <= 8; ++i) {
+        total = wholeSaturatingAdd(total, roundedLineWin(result[i], cpl));
+        if (saturatingMul(result[i], cpl) > Amount()) {
+            out.displaylines.push_back(static_cast<std::int32_t>(i + 1));
+            total = wholeSaturatingAdd(total, cpl);
+            state.forwardwin = true;
+        }
+    }
+    for (std::size_t i = 9; i <= 17; ++i) {
+        total = wholeSaturatingAdd(total, roundedLineWin(result[i], cpl));
+        if (saturatingMul(result[i], cpl) > Amount()) {
+            state.reversewin = true;
+            total = wholeSaturatingAdd(total, cpl);
+            out.displaylines.push_back(static_cast<std::int32_t>(i - 8));
+        }
+    }
+    out.total = total;
+
+    // 9. The payout.
+    if (total > Amount()) {
+        shared.totalcredits = wholeSaturatingAdd(shared.totalcredits, total);
+        out.creditsPaidText = total.text();
+        out.strobes.push_back(state.wincell);
+    } else {
+        out.creditsPaidText = "0";
+    }
+
+    // 10. The big win flags every cell and flashes once more.
+    const Amount bigWinLine = saturatingMul(cpl, *Amount::fromWhole(8000));
+    // A spin that paid nothing is no big win, whatever the credits per line.
+    if (total > Amount() && total >= bigWinLine) {
+        out.bigWin = true;
+        for (int cell = 1; cell <= cellCount; ++cell)
+            state.wincell[static_cast<std::size_t>(cell)] = true;
+        out.strobes.push_back(state.wincell);
+    }
+
+    // 11. The refill.
+    if (shared.totalcredits <= Amount()) {
+        shared.totalcredits = startBalance();
+        out.refilled = true;
+    }
+
+    // 12, 13. The net and its caption.
+    out.net = wholeSaturatingSub(shared.totalcredits, startBalance());
+    out.totalCreditsText = shared.totalcredits.text();
+    out.netText = out.net.text();
+    out.netIsRed = out.net < Amount();
+    out.caption = out.netIsRed ? "NET LOSS" : "NET GAIN";
+    return out;
+}
+
+} // namespace game
