@@ -1,0 +1,498 @@
+#include "par.h"
+
+#include "game/game_state.h"
+#include "game/pay.h"
+#include "game/random.h"
+#include "game/settlement.h"
+#include "game/shared_state.h"
+#include "game/symbol_draw.h"
+#include "game/symbols.h"
+
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <stdexcept>
+
+namespace par {
+
+namespace {
+
+using int128 = __int128;
+using Symbols = std::array<std::int32_t, 5>;
+
+std::string toString(int128 value) {
+    if (value == 0)
+        return "0";
+    const bool negative = value < 0;
+    auto magnitude = static_cast<unsigned __int128>(negative ? -value : value);
+    std::string digits;
+    while (magnitude > 0) {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
+        magnitude /= 10;
+    }
+    return negative ? "-" + digits : digits;
+}
+
+void checkSymbolCount(int symbols) {
+    if (symbols < 1 || symbols > maxSymbolCount)
+        throw std::out_of_range("symbol count out of range");
+}
+
+struct Runs {
+    bool identical;
+    bool colour;
+    bool figure;
+    bool any() const { return identical || colour || figure; }
+};
+
+// Which runs from the first cell still go on when x follows `previous` at
+// position `position` (1 to 4, counted from 0). The fifth symbol continues
+// a run only when it is the very same as the fourth, whatever the run.
+Runs continued(const Runs &runs, std::int32_t previous, std::int32_t x, int position) {
+    if (position == 4) {
+        const bool same = x == previous;
+        return {runs.identical && same, runs.colour && same, runs.figure && same};
+    }
+    return {runs.identical && x == previous,
+            runs.colour && game::colourOf(x) == game::colourOf(previous),
+            runs.figure && game::figureOf(x) == game::figureOf(previous)};
+}
+
+struct Enumerator {
+    int n;
+    Distribution &out;
+    std::array<std::uint64_t, 6> powers{};
+
+    void add(const Symbols &s, std::uint64_t weight) {
+        out.readingsByMultiplier[game::paySymbols(s).multiplier.raw()] += weight;
+    }
+
+    // s[0 .. position-1] are fixed and `runs` still go on through them.
+    void descend(Symbols &s, int position, const Runs &runs, std::uint64_t weight) {
+        if (position == 5) {
+            add(s, weight);
+            return;
+        }
+        std::uint64_t ending = 0;
+        std::int32_t endingSymbol = -1;
+        for (std::int32_t x = 0; x < n; ++x) {
+            const Runs next =
+                continued(runs, s[static_cast<std::size_t>(position - 1)], x, position);
+            if (next.any()) {
+                s[static_cast<std::size_t>(position)] = x;
+                descend(s, position + 1, next, weight);
+            } else {
+                ++ending;
+                endingSymbol = x;
+            }
+        }
+        if (ending == 0)
+            return;
+        // Every run has ended at this position: neither this symbol's own
+        // value nor anything after it changes the pay.
+        Symbols reading = s;
+        for (int p = position; p < 5; ++p)
+            reading[static_cast<std::size_t>(p)] = endingSymbol;
+        add(reading, weight * ending * powers[static_cast<std::size_t>(4 - position)]);
+    }
+};
+
+} // namespace
+
+std::uint64_t Distribution::readings() const {
+    std::uint64_t total = 0;
+    for (const auto &[multiplier, count] : readingsByMultiplier)
+        total += count;
+    return total;
+}
+
+Distribution exactDistribution(int symbols) {
+    checkSymbolCount(symbols);
+    Distribution out;
+    out.symbols = symbols;
+    Enumerator enumerator{symbols, out, {}};
+    enumerator.powers[0] = 1;
+    for (std::size_t i = 1; i < enumerator.powers.size(); ++i)
+        enumerator.powers[i] = enumerator.powers[i - 1] * static_cast<std::uint64_t>(symbols);
+    Symbols s{};
+    for (std::int32_t first = 0; first < symbols; ++first) {
+        s[0] = first;
+        enumerator.descend(s, 1, Runs{true, true, true}, 1);
+    }
+    return out;
+}
+
+Distribution bruteForceDistribution(int symbols) {
+    checkSymbolCount(symbols);
+    Distribution out;
+    out.symbols = symbols;
+    // Neighbouring readings mostly pay the same: count runs of equal
+    // multipliers so that the map is touched rarely.
+    std::map<std::int64_t, std::uint64_t> &counts = out.readingsByMultiplier;
+    Symbols s{};
+    std::int64_t lastRaw = 0;
+    std::uint64_t run = 0;
+    for (s[0] = 0; s[0] < symbols; ++s[0])
+        for (s[1] = 0; s[1] < symbols; ++s[1])
+            for (s[2] = 0; s[2] < symbols; ++s[2])
+                for (s[3] = 0; s[3] < symbols; ++s[3])
+                    for (s[4] = 0; s[4] < symbols; ++s[4]) {
+                        const std::int64_t raw = game::paySymbols(s).multiplier.raw();
+                        if (raw == lastRaw) {
+                            ++run;
+                        } else {
+                            if (run > 0)
+                                counts[lastRaw] += run;
+                            lastRaw = raw;
+                            run = 1;
+                        }
+                    }
+    if (run > 0)
+        counts[lastRaw] += run;
+    return out;
+}
+
+std::optional<Report> makeReport(const Distribution &distribution, std::int64_t cpl) {
+    if (cpl < 1)
+        return std::nullopt;
+    const auto stake = game::Amount::fromWhole(cpl);
+    if (!stake)
+        return std::nullopt;
+    Report report;
+    report.symbols = distribution.symbols;
+    report.cpl = cpl;
+    report.readings = distribution.readings();
+
+    // The return of one reading, in whole credits, for each multiplier.
+    std::vector<std::pair<std::uint64_t, int128>> returns;
+    int128 totalReturn = 0;
+    for (const auto &[raw, count] : distribution.readingsByMultiplier) {
+        const auto win = game::checkedMul(game::Amount::fromRaw(raw), *stake);
+        if (!win)
+            return std::nullopt;
+        int128 credits = 0;
+        if (*win > game::Amount()) {
+            credits = win->roundedToWhole().raw() / game::Amount::scale + cpl;
+            report.hits += count;
+        }
+        returns.emplace_back(count, credits);
+        totalReturn += credits * static_cast<int128>(count);
+    }
+    const int128 denominator = static_cast<int128>(report.readings) * cpl;
+    report.rtpNumerator = toString(totalReturn);
+    report.rtpDenominator = toString(denominator);
+    if (report.readings == 0)
+        return report;
+    report.hitFrequency = static_cast<double>(report.hits) / static_cast<double>(report.readings);
+    // Exact quotient to double: whole part and remainder separately.
+    const int128 whole = totalReturn / denominator;
+    const int128 rest = totalReturn % denominator;
+    report.rtp =
+        static_cast<double>(static_cast<long double>(whole) +
+                            static_cast<long double>(rest) / static_cast<long double>(denominator));
+    const long double mean = static_cast<long double>(report.rtp);
+    long double squares = 0;
+    for (const auto &[count, credits] : returns) {
+        const long double perCredit =
+            static_cast<long double>(credits) / static_cast<long double>(cpl);
+        const long double deviation = perCredit - mean;
+        squares += static_cast<long double>(count) * deviation * deviation;
+    }
+    report.stddev =
+        static_cast<double>(std::sqrt(squares / static_cast<long double>(report.readings)));
+    return report;
+}
+
+std::optional<SimulationResult> simulate(const SimulationOptions &options) {
+    if (options.spins < 1 || options.symbols < 1 || options.symbols > maxSymbolCount ||
+        options.cpl < 1)
+        return std::nullopt;
+    const auto report = makeReport(exactDistribution(options.symbols), options.cpl);
+    const auto cpl = game::Amount::fromWhole(options.cpl);
+    if (!report || !cpl)
+        return std::nullopt;
+
+    game::GameState state;
+    state.linesplayed = options.lines;
+    state.bothways = options.bothways;
+    game::SharedState shared;
+    shared.creditsperline = *cpl;
+    shared.maxsymbol = static_cast<std::int16_t>(options.symbols - 1);
+    game::MersenneRandom random(options.seed);
+    std::string meter = game::startingBalanceText;
+
+    SimulationResult result;
+    result.spins = options.spins;
+    result.rtpExact = report->rtp;
+    int128 staked = 0;
+    int128 returned = 0;
+    long double sum = 0;
+    long double sumSquares = 0;
+    for (std::int64_t spin = 0; spin < options.spins; ++spin) {
+        for (int cell = 1; cell <= game::cellCount; ++cell)
+            state.wincell[static_cast<std::size_t>(cell)] = false;
+        game::loadrand(state, random, shared.maxsymbol);
+        game::settleSymbols(state);
+        const game::Settlement settlement = game::calculatepayoff(state, shared, meter);
+        meter = settlement.totalCreditsText;
+        staked += settlement.stake.raw() / game::Amount::scale;
+        returned += settlement.total.raw() / game::Amount::scale;
+        if (settlement.bigWin)
+            ++result.bigWins;
+        if (settlement.stake > game::Amount()) {
+            const long double ratio = static_cast<long double>(settlement.total.raw()) /
+                                      static_cast<long double>(settlement.stake.raw());
+            sum += ratio;
+            sumSquares += ratio * ratio;
+        }
+    }
+    result.totalStaked = toString(staked);
+    result.totalReturned = toString(returned);
+    const auto n = static_cast<long double>(options.spins);
+    const long double mean = staked > 0 ? sum / n : 0;
+    result.rtpMeasured = static_cast<double>(mean);
+    const long double variance =
+        options.spins > 1 ? std::max<long double>(0, (sumSquares - sum * mean) / (n - 1)) : 0;
+    const long double standardError = std::sqrt(variance / n);
+    const long double difference = mean - static_cast<long double>(result.rtpExact);
+    if (standardError > 0)
+        result.standardErrors = static_cast<double>(difference / standardError);
+    else if (std::fabs(difference) < 1e-12L)
+        result.standardErrors = 0.0;
+    return result;
+}
+
+// ---- The command line ----
+
+namespace {
+
+constexpr const char *usageText =
+    "usage: reelora-par pay S1 S2 S3 S4 S5\n"
+    "       reelora-par report [--symbols N] [--cpl X] [--json]\n"
+    "       reelora-par simulate --spins N [--symbols N] [--lines L] [--bothways]\n"
+    "                            [--cpl X] [--seed S] [--json]\n"
+    "Symbols are 0 to 49; N is 1 to 50 symbols; X whole credits per line from 1;\n"
+    "L is 1, 3, 5, 7 or 9 lines.\n";
+
+int usage(std::ostream &err, const std::string &problem) {
+    err << "reelora-par: " << problem << "\n" << usageText;
+    return 2;
+}
+
+// A whole number in decimal digits, with an optional minus sign.
+std::optional<std::int64_t> parseWhole(const std::string &text) {
+    std::int64_t value = 0;
+    const char *begin = text.data();
+    const char *end = text.data() + text.size();
+    if (text.empty() || text[0] == '+')
+        return std::nullopt;
+    const auto [rest, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || rest != end)
+        return std::nullopt;
+    return value;
+}
+
+// The shortest text that reads back as the same double.
+std::string jsonNumber(double value) {
+    std::array<char, 64> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    if (error != std::errc())
+        return "null";
+    return std::string(buffer.data(), end);
+}
+
+int runPay(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err) {
+    if (arguments.size() != 6)
+        return usage(err, "pay takes five symbols");
+    std::array<std::int32_t, 5> symbols{};
+    for (std::size_t i = 0; i < 5; ++i) {
+        const auto value = parseWhole(arguments[i + 1]);
+        if (!value)
+            return usage(err, "not a symbol number: \"" + arguments[i + 1] + "\"");
+        if (*value < 0 || *value >= game::maxSymbols) {
+            err << "reelora-par: symbol " << arguments[i + 1] << " is outside 0 to 49\n";
+            return 2;
+        }
+        symbols[i] = static_cast<std::int32_t>(*value);
+    }
+    const game::SymbolPay result = game::paySymbols(symbols);
+    out << result.multiplier.text() << "\ncells";
+    for (std::size_t i = 0; i < 5; ++i) {
+        if (result.flagged[i])
+            out << ' ' << i + 1;
+    }
+    out << '\n';
+    return 0;
+}
+
+struct Flags {
+    std::map<std::string, std::string> values;
+    std::map<std::string, bool> switches;
+};
+
+// Parses "--name value" and "--switch" options; returns a problem or "".
+std::string parseOptions(const std::vector<std::string> &arguments,
+                         const std::vector<std::string> &valued,
+                         const std::vector<std::string> &switches, Flags &flags) {
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string &name = arguments[i];
+        bool known = false;
+        for (const auto &option : valued) {
+            if (name == option) {
+                if (i + 1 >= arguments.size())
+                    return name + " needs a value";
+                if (flags.values.count(name))
+                    return name + " given twice";
+                flags.values[name] = arguments[++i];
+                known = true;
+            }
+        }
+        for (const auto &option : switches) {
+            if (name == option) {
+                flags.switches[name] = true;
+                known = true;
+            }
+        }
+        if (!known)
+            return "unknown argument \"" + name + "\"";
+    }
+    return "";
+}
+
+// The value of a whole-number option within [low, high], or the default.
+std::optional<std::int64_t> wholeOption(const Flags &flags, const std::string &name,
+                                        std::int64_t fallback, std::int64_t low,
+                                        std::int64_t high) {
+    const auto found = flags.values.find(name);
+    if (found == flags.values.end())
+        return fallback;
+    const auto value = parseWhole(found->second);
+    if (!value || *value < low || *value > high)
+        return std::nullopt;
+    return value;
+}
+
+// Credits per line small enough that the top win stays an amount.
+constexpr std::int64_t largestCpl = 922337203685477 / (game::topMultiplier + 1);
+
+int runReport(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err) {
+    Flags flags;
+    if (const auto problem = parseOptions(arguments, {"--symbols", "--cpl"}, {"--json"}, flags);
+        !problem.empty())
+        return usage(err, problem);
+    const auto symbols = wholeOption(flags, "--symbols", maxSymbolCount, 1, maxSymbolCount);
+    if (!symbols)
+        return usage(err, "--symbols takes a whole number from 1 to 50");
+    const auto cpl = wholeOption(flags, "--cpl", 1, 1, largestCpl);
+    if (!cpl)
+        return usage(err, "--cpl takes a whole number from 1 to " + std::to_string(largestCpl));
+    const auto report = makeReport(exactDistribution(static_cast<int>(*symbols)), *cpl);
+    if (!report)
+        return usage(err, "--cpl is too large");
+    if (flags.switches.count("--json")) {
+        out << "{\"symbols\": " << report->symbols << ", \"cpl\": " << report->cpl
+            << ", \"readings\": " << report->readings << ", \"hits\": " << report->hits
+            << ", \"hit_frequency\": " << jsonNumber(report->hitFrequency)
+            << ", \"rtp\": " << jsonNumber(report->rtp) << ", \"rtp_fraction\": \""
+            << report->rtpNumerator << '/' << report->rtpDenominator
+            << "\", \"stddev\": " << jsonNumber(report->stddev) << "}\n";
+    } else {
+        out << "symbols: " << report->symbols << "\ncredits per line: " << report->cpl
+            << "\nreadings: " << report->readings << "\npaying readings: " << report->hits
+            << "\nhit frequency: " << jsonNumber(report->hitFrequency)
+            << "\nreturn to player: " << jsonNumber(report->rtp)
+            << "\nreturn to player, exact: " << report->rtpNumerator << '/'
+            << report->rtpDenominator
+            << "\nstandard deviation per credit staked: " << jsonNumber(report->stddev) << '\n';
+    }
+    return 0;
+}
+
+int runSimulate(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err) {
+    Flags flags;
+    if (const auto problem =
+            parseOptions(arguments, {"--spins", "--symbols", "--lines", "--cpl", "--seed"},
+                         {"--bothways", "--json"}, flags);
+        !problem.empty())
+        return usage(err, problem);
+    if (!flags.values.count("--spins"))
+        return usage(err, "simulate needs --spins");
+    SimulationOptions options;
+    const auto spins =
+        wholeOption(flags, "--spins", 0, 1, std::numeric_limits<std::int64_t>::max());
+    const auto symbols = wholeOption(flags, "--symbols", maxSymbolCount, 1, maxSymbolCount);
+    const auto lines = wholeOption(flags, "--lines", 1, 1, 9);
+    const auto cpl = wholeOption(flags, "--cpl", 1, 1, largestCpl / 18);
+    const auto clockSeed =
+        static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    const auto seed =
+        wholeOption(flags, "--seed", clockSeed, 0, std::numeric_limits<std::uint32_t>::max());
+    if (!spins)
+        return usage(err, "--spins takes a whole number from 1");
+    if (!symbols)
+        return usage(err, "--symbols takes a whole number from 1 to 50");
+    if (!lines || *lines % 2 == 0)
+        return usage(err, "--lines takes 1, 3, 5, 7 or 9");
+    if (!cpl)
+        return usage(err,
+                     "--cpl takes a whole number from 1 to " + std::to_string(largestCpl / 18));
+    if (!seed)
+        return usage(err, "--seed takes a whole number from 0 to 4294967295");
+    options.spins = *spins;
+    options.symbols = static_cast<int>(*symbols);
+    options.lines = static_cast<std::int32_t>(*lines);
+    options.bothways = flags.switches.count("--bothways") > 0;
+    options.cpl = *cpl;
+    options.seed = static_cast<std::uint32_t>(*seed);
+    const auto result = simulate(options);
+    if (!result)
+        return usage(err, "options out of range");
+    const std::string errors =
+        result->standardErrors ? jsonNumber(*result->standardErrors) : std::string("null");
+    if (flags.switches.count("--json")) {
+        out << "{\"spins\": " << result->spins << ", \"symbols\": " << options.symbols
+            << ", \"lines\": " << options.lines
+            << ", \"bothways\": " << (options.bothways ? "true" : "false")
+            << ", \"cpl\": " << options.cpl << ", \"seed\": " << options.seed
+            << ", \"total_staked\": " << result->totalStaked
+            << ", \"total_returned\": " << result->totalReturned
+            << ", \"rtp_measured\": " << jsonNumber(result->rtpMeasured)
+            << ", \"rtp_exact\": " << jsonNumber(result->rtpExact)
+            << ", \"standard_errors\": " << errors << ", \"big_wins\": " << result->bigWins
+            << "}\n";
+    } else {
+        out << "spins: " << result->spins << "\nseed: " << options.seed
+            << "\ntotal staked: " << result->totalStaked
+            << "\ntotal returned: " << result->totalReturned
+            << "\nmeasured return: " << jsonNumber(result->rtpMeasured)
+            << "\nexact return: " << jsonNumber(result->rtpExact)
+            << "\nstandard errors from exact: " << errors << "\nbig wins: " << result->bigWins
+            << '\n';
+    }
+    return 0;
+}
+
+} // namespace
+
+int runCommandLine(const std::vector<std::string> &arguments, std::ostream &out,
+                   std::ostream &err) {
+    if (arguments.empty())
+        return usage(err, "no command given");
+    const std::string &command = arguments[0];
+    if (command == "--help" || command == "-h" || command == "help") {
+        out << usageText;
+        return 0;
+    }
+    if (command == "pay")
+        return runPay(arguments, out, err);
+    if (command == "report")
+        return runReport(arguments, out, err);
+    if (command == "simulate")
+        return runSimulate(arguments, out, err);
+    return usage(err, "unknown command \"" + command + "\"");
+}
+
+} // namespace par
