@@ -1,0 +1,26 @@
+#include "winners_file.h"
+
+#include "platform/byte_file.h"
+#include "platform/dialogs.h"
+#include "reelora_version.h"
+
+#include <QDir>
+#include <QFile>
+
+void startWinnersOver(QWidget *parent) {
+    startWinnersOver(parent, QString::fromLatin1(winnersFileName));
+}
+
+void startWinnersOver(QWidget *parent, const QString &path) {
+    const QString title = QString::fromUtf8(reelora_build::title);
+    if (!platform::askYesNo(parent, title,
+                            QStringLiteral("This will permenately delete table of winners and "
+                                           "start a new table of winners")))
+        return;
+    const platform::FileResult removed = platform::removeFile(
+        QFile::encodeName(QDir::current().absoluteFilePath(path)).toStdString());
+    if (!removed.ok)
+        platform::reportError(parent, title,
+                              QStringLiteral("The table of winners was not deleted.\n%1")
+                                  .arg(QString::fromStdString(removed.error)));
+}
