@@ -9,10 +9,19 @@ namespace platform {
 // A question box with the buttons Yes and No and no icon; true for Yes.
 bool askYesNo(QWidget *parent, const QString &title, const QString &message);
 // Tests answer the question box instead of a person (nullptr: ask for real).
+// Without an answerer on a headless platform the answer is No.
 void setQuestionAnswerer(bool (*answer)(const QString &title, const QString &message));
 
-// A message box and a line on standard error, for a failure the player must
-// know of (a missing file, a save that failed).
+// A line on standard error, then a modal message box, for a failure the
+// player must know of (a missing file, a save that failed). On the
+// "offscreen" and "minimal" platforms nobody could answer a box, so there
+// only the line is written.
 void reportError(QWidget *parent, const QString &title, const QString &message);
+// Tests see every reported error (nullptr: no observer); the line on
+// standard error is written all the same.
+void setErrorObserver(void (*observe)(const QString &title, const QString &message));
+
+// True on a platform where no one can see or answer a window.
+bool headlessPlatform();
 
 } // namespace platform

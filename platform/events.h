@@ -26,11 +26,19 @@ void waitForClockChange(float t0, bool (*stop)(void *), void *context);
 
 // The system beep.
 void beep();
+// How many times beep() has sounded since the program started, for tests.
+int beepCount();
 
-// Ends the program at once: leaves the event loop, and no other handler of
-// the game runs afterwards.
+// Ends the program at once with `exitCode`: standard output and standard
+// error are flushed and the process ends without returning to the event
+// loop, so no other handler of the game (a close or destroy handler of a
+// window) runs afterwards. Files are each closed by the handler that used
+// them, so nothing written is lost.
+[[noreturn]] void endProgramNow(int exitCode);
+// Calls the handler installed by setEndProgramHandler, or endProgramNow.
 void endProgram(int exitCode = 0);
-// Tests replace what endProgram does (nullptr restores the real one).
+// Tests replace what endProgram does (nullptr restores the real one); the
+// replacement may record the call, or throw to leave the caller.
 void setEndProgramHandler(void (*handler)(int exitCode));
 
 template <class Stop> void waitForClockChange(float t0, Stop stop) {

@@ -21,7 +21,8 @@ public:
 
     explicit LineOverlay(QWidget *parent = nullptr);
 
-    // Index i is the line shape numbered i; the container grows as needed.
+    // Index i is the line shape numbered i; the container grows as needed
+    // (segment() grows it; the const one throws std::out_of_range).
     void resize(std::size_t count);
     std::size_t count() const { return segments_.size(); }
     Segment &segment(std::size_t index);
@@ -31,6 +32,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Follows the parent's size, so the overlay covers all of it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     std::vector<Segment> segments_;

@@ -25,12 +25,16 @@ public:
     explicit MediaPlayer(QObject *parent = nullptr);
     ~MediaPlayer() override;
 
+    // The play count is at least 1; the file name is a bare name looked up
+    // in the current directory when it is set.
     void put(int dispatchId, const QVariant &value);
 
     int playCount() const { return playCount_; }
     const QString &fileName() const { return fileName_; }
 
 private:
+    void play();
+
     int playCount_ = 1;
     QString fileName_;
     std::unique_ptr<QSoundEffect> effect_;

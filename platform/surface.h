@@ -21,19 +21,24 @@ public:
 
     void setBackground(QColor colour); // also clears the drawing to it
     QColor background() const { return background_; }
+    // The drawing; draw on it directly and call update() to show a change.
     QImage &image() { return image_; }
     const QImage &image() const { return image_; }
     void setImage(const QImage &image); // keeps the image as the drawing
 
-    // Filled rectangle from (x1, y1) to (x2, y2), both corners inclusive as
-    // a forms runtime draws them.
+    // Filled rectangle from corner (x1, y1) to corner (x2, y2): it covers
+    // the pixels from the smaller to the larger coordinate, the larger one
+    // excluded, so (0, 0)-(793, 229) fills 793 x 229 pixels. The corners may
+    // come in either order.
     void fillRect(int x1, int y1, int x2, int y2, QColor colour);
 
     // The print cursor: the top of the text stands at the print position.
     void setPrintPosition(double x, double y);
     QPointF printPosition() const { return cursor_; }
     void setPrintFont(const QFont &font);
+    const QFont &printFont() const { return font_; }
     void setPrintColour(QColor colour);
+    QColor printColour() const { return printColour_; }
     // Prints `text`; with endLine the cursor moves to the left edge one line
     // (the font's height) lower, otherwise to the end of the text.
     void print(const QString &text, bool endLine = true);
@@ -57,6 +62,7 @@ private:
     QColor background_ = Qt::white;
     QImage image_;
     QPointF cursor_;
+    void ensureImageCovers(QSize size);
     QFont font_;
     QColor printColour_ = Qt::black;
     std::vector<PrintedText> printed_;

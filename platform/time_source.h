@@ -32,7 +32,9 @@ public:
     std::chrono::milliseconds realDelay(Duration) const override {
         return std::chrono::milliseconds(1);
     }
-    void advance(Duration span) { now_ += span; }
+    // Moves the time on and lets the timers and waits of the layer notice
+    // it at the next processing of events.
+    void advance(Duration span);
 
 private:
     Duration now_{0};
@@ -40,7 +42,22 @@ private:
 
 // The source in force; the steady one unless a test installed another.
 TimeSource &timeSource();
-// Installs `source` (not owned; nullptr restores the steady source).
+// Installs `source` (not owned; nullptr restores the steady source). Armed
+// timers start their current interval again on the new source.
 void setTimeSource(TimeSource *source);
+
+namespace detail {
+// Something that must look again when the installed time moves by hand or
+// the source is replaced: the timers and the event-loop waits.
+class TimeListener {
+public:
+    TimeListener();
+    virtual ~TimeListener();
+    TimeListener(const TimeListener &) = delete;
+    TimeListener &operator=(const TimeListener &) = delete;
+    virtual void timeAdvanced() = 0;
+    virtual void sourceReplaced() {}
+};
+} // namespace detail
 
 } // namespace platform

@@ -1,0 +1,58 @@
+#include "platform/dialogs.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace platform {
+namespace {
+bool (*answerer)(const QString &, const QString &) = nullptr;
+void (*errorObserver)(const QString &, const QString &) = nullptr;
+
+QByteArray oneLine(const QString &text) {
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return line.toLocal8Bit();
+}
+} // namespace
+
+bool headlessPlatform() {
+    const QString name = QGuiApplication::platformName();
+    return name == QLatin1String("offscreen") || name == QLatin1String("minimal");
+}
+
+bool askYesNo(QWidget *parent, const QString &title, const QString &message) {
+    if (answerer)
+        return answerer(title, message);
+    if (headlessPlatform()) {
+        std::fprintf(stderr, "%s: %s (no one to answer: No)\n", oneLine(title).constData(),
+                     oneLine(message).constData());
+        return false;
+    }
+    QMessageBox box(QMessageBox::NoIcon, title, message, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void setQuestionAnswerer(bool (*answer)(const QString &title, const QString &message)) {
+    answerer = answer;
+}
+
+void reportError(QWidget *parent, const QString &title, const QString &message) {
+    std::fprintf(stderr, "%s: %s\n", oneLine(title).constData(), oneLine(message).constData());
+    std::fflush(stderr);
+    if (errorObserver)
+        errorObserver(title, message);
+    if (headlessPlatform())
+        return;
+    QMessageBox::critical(parent, title, message);
+}
+
+void setErrorObserver(void (*observe)(const QString &title, const QString &message)) {
+    errorObserver = observe;
+}
+
+} // namespace platform

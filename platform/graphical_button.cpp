@@ -1,0 +1,125 @@
+#include "platform/graphical_button.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+constexpr int border = 2;  // the raised bevel
+constexpr int padding = 2; // between the bevel and the caption or picture
+constexpr int textFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+
+void drawBevel(QPainter &painter, const QRect &r, bool sunken) {
+    const QColor light(255, 255, 255);
+    const QColor shadow(128, 128, 128);
+    const QColor dark(0, 0, 0);
+    const QColor topLeft = sunken ? dark : light;
+    const QColor bottomRight = sunken ? light : dark;
+    painter.setPen(topLeft);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+    const QRect inner = r.adjusted(1, 1, -1, -1);
+    painter.setPen(sunken ? shadow : QColor(224, 224, 224).lighter(105));
+    painter.drawLine(inner.topLeft(), inner.topRight());
+    painter.drawLine(inner.topLeft(), inner.bottomLeft());
+    painter.setPen(sunken ? QColor(224, 224, 224) : shadow);
+    painter.drawLine(inner.bottomLeft(), inner.bottomRight());
+    painter.drawLine(inner.topRight(), inner.bottomRight());
+}
+} // namespace
+
+GraphicalButton::GraphicalButton(QWidget *parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void GraphicalButton::setBackColor(QColor colour) {
+    backColor_ = colour;
+    update();
+}
+
+void GraphicalButton::setPicture(const QImage &picture) {
+    picture_ = picture;
+    update();
+}
+
+QSize GraphicalButton::sizeHint() const {
+    const QFontMetrics metrics(font());
+    const QString caption = text().isEmpty() ? QStringLiteral("X") : text();
+    const QSize textSize = metrics.size(Qt::TextShowMnemonic, caption);
+    const int width = std::max(textSize.width(), picture_.width()) + 2 * (border + padding) + 8;
+    const int height = textSize.height() + picture_.height() + 2 * (border + padding) + 4;
+    return {std::max(width, 75), std::max(height, 23)};
+}
+
+void GraphicalButton::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    const QRect whole = rect();
+    painter.fillRect(whole, backColor_);
+    const bool sunken = isDown() || isChecked();
+    drawBevel(painter, whole, sunken);
+
+    // Pressing shifts the content by a pixel, as a pushed button does.
+    const QPoint shift = sunken ? QPoint(1, 1) : QPoint(0, 0);
+    const QRect content =
+        whole.adjusted(border + padding, border + padding, -(border + padding), -(border + padding))
+            .translated(shift);
+
+    // The caption, word-wrapped to the content width, takes the bottom of
+    // the button when there is a picture, and is centred otherwise.
+    painter.setFont(font());
+    const QString caption = text();
+    QRect captionBox;
+    if (!caption.isEmpty()) {
+        const QRect needed = painter.boundingRect(QRect(content.left(), 0, content.width(), 100000),
+                                                  textFlags, caption);
+        const int height = std::min(needed.height(), content.height());
+        if (picture_.isNull())
+            captionBox = QRect(content.left(), content.top() + (content.height() - height) / 2,
+                               content.width(), height);
+        else
+            captionBox =
+                QRect(content.left(), content.bottom() - height + 1, content.width(), height);
+    }
+
+    if (!picture_.isNull()) {
+        const QRect pictureArea(content.left(), content.top(), content.width(),
+                                (captionBox.isNull() ? content.bottom() + 1 : captionBox.top()) -
+                                    content.top());
+        const QPoint topLeft(pictureArea.left() + (pictureArea.width() - picture_.width()) / 2,
+                             pictureArea.top() +
+                                 std::max(0, (pictureArea.height() - picture_.height()) / 2));
+        painter.save();
+        painter.setClipRect(pictureArea);
+        if (!isEnabled())
+            painter.setOpacity(0.4);
+        painter.drawImage(topLeft, picture_);
+        painter.restore();
+    }
+
+    if (!captionBox.isNull()) {
+        if (isEnabled()) {
+            painter.setPen(Qt::black);
+        } else {
+            // The engraved look of a disabled caption.
+            painter.setPen(Qt::white);
+            painter.drawText(captionBox.translated(1, 1), textFlags, caption);
+            painter.setPen(QColor(128, 128, 128));
+        }
+        painter.drawText(captionBox, textFlags, caption);
+    }
+
+    if (hasFocus()) {
+        QPen pen(Qt::black, 1, Qt::DotLine);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(whole.adjusted(border + 1, border + 1, -(border + 2), -(border + 2)));
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,118 @@
+#include "platform/surface.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+namespace platform {
+
+Surface::Surface(QWidget *parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    ensureImageCovers(size());
+}
+
+void Surface::ensureImageCovers(QSize size) {
+    const QSize wanted = image_.size().expandedTo(size).expandedTo(QSize(1, 1));
+    if (!image_.isNull() && wanted == image_.size())
+        return;
+    QImage grown(wanted, QImage::Format_ARGB32_Premultiplied);
+    grown.fill(background_);
+    if (!image_.isNull()) {
+        QPainter painter(&grown);
+        painter.drawImage(0, 0, image_);
+    }
+    image_ = std::move(grown);
+}
+
+void Surface::setBackground(QColor colour) {
+    background_ = colour;
+    clearDrawing();
+}
+
+void Surface::setImage(const QImage &image) {
+    image_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ensureImageCovers(size());
+    update();
+}
+
+void Surface::fillRect(int x1, int y1, int x2, int y2, QColor colour) {
+    const QRect area(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                     QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+    if (area.isEmpty())
+        return;
+    QPainter painter(&image_);
+    painter.fillRect(area, colour);
+    painter.end();
+    update(area);
+}
+
+void Surface::setPrintPosition(double x, double y) {
+    cursor_ = QPointF(x, y);
+}
+
+void Surface::setPrintFont(const QFont &font) {
+    font_ = font;
+}
+
+void Surface::setPrintColour(QColor colour) {
+    printColour_ = colour;
+}
+
+void Surface::print(const QString &text, bool endLine) {
+    const QFontMetricsF metrics(font_, &image_);
+    const QFontMetrics lineMetrics(font_, &image_);
+    {
+        QPainter painter(&image_);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setFont(font_);
+        painter.setPen(printColour_);
+        painter.drawText(QPointF(cursor_.x(), cursor_.y() + metrics.ascent()), text);
+    }
+    printed_.push_back({cursor_, text, font_, printColour_});
+    const QRectF drawn(cursor_, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
+    update(drawn.toAlignedRect().adjusted(-2, -2, 2, 2));
+    if (endLine)
+        cursor_ = QPointF(0, cursor_.y() + lineMetrics.height());
+    else
+        cursor_.rx() += metrics.horizontalAdvance(text);
+}
+
+void Surface::clearDrawing() {
+    ensureImageCovers(size());
+    image_.fill(background_);
+    cursor_ = QPointF(0, 0);
+    printed_.clear();
+    update();
+}
+
+void Surface::paintEvent(QPaintEvent *event) {
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.fillRect(area, background_);
+    painter.drawImage(area.topLeft(), image_, area);
+}
+
+void Surface::resizeEvent(QResizeEvent *event) {
+    ensureImageCovers(event->size());
+    QWidget::resizeEvent(event);
+}
+
+StretchImage::StretchImage(QWidget *parent) : QWidget(parent) {}
+
+void StretchImage::setPicture(const QImage &picture) {
+    picture_ = picture;
+    update();
+}
+
+void StretchImage::paintEvent(QPaintEvent *) {
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(rect(), picture_);
+}
+
+} // namespace platform
