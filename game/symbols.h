@@ -18,18 +18,21 @@ struct SymbolColour {
     std::uint8_t red, green, blue;
 };
 
-// Ordered from the cheapest colour (0) to the most valuable (9).
+// Ordered from the cheapest colour (0) to the most valuable (9): dull, then
+// bright, then gold. Neighbours in this order stay apart for protanopia,
+// deuteranopia and tritanopia as well as for normal colour vision, and every
+// colour stands out from the white of the reels.
 inline constexpr std::array<SymbolColour, colourCount> symbolColours{{
-    {"grey", 128, 128, 128},
-    {"brown", 139, 90, 43},
-    {"green", 34, 139, 34},
-    {"blue", 30, 90, 200},
-    {"purple", 128, 60, 170},
-    {"teal", 0, 150, 150},
-    {"red", 210, 30, 30},
-    {"orange", 245, 140, 0},
-    {"silver", 192, 192, 200},
-    {"gold", 230, 190, 30},
+    {"grey", 120, 128, 140},
+    {"brown", 120, 70, 35},
+    {"green", 100, 185, 80},
+    {"blue", 35, 85, 215},
+    {"teal", 0, 170, 180},
+    {"purple", 120, 50, 170},
+    {"red", 215, 35, 45},
+    {"orange", 250, 150, 20},
+    {"magenta", 210, 50, 170},
+    {"gold", 245, 200, 30},
 }};
 
 inline constexpr std::array<std::string_view, figureCount> symbolFigures{

@@ -1,0 +1,7 @@
+#include "assets.h"
+
+#include <QtCore/qglobal.h>
+
+void initAssets() {
+    Q_INIT_RESOURCE(reelora_assets);
+}

@@ -1,0 +1,87 @@
+// Writes the game's pictures and sounds:
+//   make-assets GAME_DIR RESOURCE_DIR
+// GAME_DIR receives the symbol pictures, the lines-button pictures and the
+// wave files; RESOURCE_DIR the pictures built into the program. The output
+// depends on nothing but this program, byte for byte.
+#include "pictures.h"
+#include "sounds.h"
+#include "splash_art.h"
+#include "symbol_art.h"
+
+#include "game/symbols.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImageWriter>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+bool savePicture(const QImage &image, const QString &path, const char *format, int quality) {
+    QImageWriter writer(path, format);
+    writer.setQuality(quality);
+    if (!writer.write(image)) {
+        std::fprintf(stderr, "make-assets: cannot write %s: %s\n", qPrintable(path),
+                     qPrintable(writer.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool check(bool ok, const std::string &path) {
+    if (!ok)
+        std::fprintf(stderr, "make-assets: cannot write %s\n", path.c_str());
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s GAME_DIR RESOURCE_DIR\n", argv[0]);
+        return 2;
+    }
+    const QDir game(QString::fromLocal8Bit(argv[1]));
+    const QDir resources(QString::fromLocal8Bit(argv[2]));
+    if (!QDir().mkpath(game.path()) || !QDir().mkpath(resources.path())) {
+        std::fprintf(stderr, "make-assets: cannot create the output folders\n");
+        return 1;
+    }
+    auto inGame = [&](const QString &name) { return game.filePath(name).toStdString(); };
+
+    bool ok = true;
+    for (int symbol = 0; symbol < game::maxSymbols; ++symbol) {
+        const std::string path = inGame(QString::number(symbol) + ".emf");
+        ok = check(assets::writeSymbolPicture(path, symbol), path) && ok;
+    }
+    for (int lines = 1; lines <= 9; lines += 2) {
+        ok = savePicture(assets::linesButtonPicture(lines),
+                         game.filePath(QString::number(lines) + ".jpg"), "jpeg", 95) &&
+             ok;
+    }
+    const struct {
+        const char *name;
+        std::vector<std::int16_t> samples;
+    } sounds[] = {{"clink.wav", assets::clinkSound()},
+                  {"chimes.wav", assets::chimesSound()},
+                  {"clunk.wav", assets::clunkSound()},
+                  {"jackpot.wav", assets::jackpotSound()}};
+    for (const auto &sound : sounds) {
+        const std::string path = inGame(sound.name);
+        ok = check(assets::writeWave(path, sound.samples), path) && ok;
+    }
+
+    ok = savePicture(assets::iconPicture(), resources.filePath("icon.png"), "png", -1) && ok;
+    ok = savePicture(assets::arrowPicture(true, 32), resources.filePath("arrow-right.png"), "png",
+                     -1) &&
+         ok;
+    ok = savePicture(assets::arrowPicture(false, 33), resources.filePath("arrow-left.png"), "png",
+                     -1) &&
+         ok;
+    const std::string splash = resources.filePath("splash.emf").toStdString();
+    ok = check(assets::writeSplashPicture(splash), splash) && ok;
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+
+namespace assets {
+
+// The picture of the lines button that plays `lines` lines (1, 3, 5, 7, 9):
+// the paylines in play, in their overlay colours, on a light panel.
+QImage linesButtonPicture(int lines);
+inline constexpr int linesButtonWidth = 45;
+inline constexpr int linesButtonHeight = 34;
+
+// The window icon and SPIN picture: 32 × 32 in the sixteen standard colours.
+QImage iconPicture();
+
+// An arrow on yellow, pointing right or left, `size` pixels square.
+QImage arrowPicture(bool pointsRight, int size);
+
+} // namespace assets
