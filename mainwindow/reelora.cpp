@@ -1,0 +1,521 @@
+#include "reelora.h"
+
+#include "game/bets.h"
+#include "game/palette.h"
+#include "game/paylines.h"
+#include "game/symbol_description.h"
+#include "game/symbol_draw.h"
+#include "game/symbols.h"
+#include "platform/dialogs.h"
+#include "platform/graphical_button.h"
+#include "platform/line_overlay.h"
+#include "platform/media_player.h"
+#include "platform/menu_shortcuts.h"
+#include "platform/picture.h"
+#include "platform/surface.h"
+#include "platform/timer.h"
+#include "reelora_version.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <cmath>
+#include <cstring>
+
+#ifdef REELORA_HAVE_ASSETS
+#include "tools/make-assets/assets.h"
+#endif
+
+namespace {
+
+constexpr float scaleWidth = static_cast<float>(reelora::clientWidth);
+constexpr float scaleHeight = static_cast<float>(reelora::clientHeight);
+
+const QColor windowBackColour(224, 224, 224);
+const QColor highlightColour(255, 255, 0);
+const QColor meterRed(255, 0, 0);
+
+// A position or size computed in single precision, placed at the nearest
+// whole pixel with a tie going to the even one (the default rounding mode).
+int nearestPixel(float value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+
+QFont courierBold(double points) {
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setBold(true);
+    font.setPointSizeF(points);
+    return font;
+}
+
+// A picture box: its background colour with the picture drawn at the
+// top-left, clipped to the box.
+QImage pictureBoxImage(QSize size, QColor background, const QImage &picture) {
+    if (picture.isNull()) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(background);
+        return image;
+    }
+    return platform::drawOnCanvas(picture, size, background);
+}
+
+void setCaption(platform::GraphicalButton *button, const QString &caption) {
+    button->setText(caption);
+    button->setAccessibleName(caption);
+}
+
+} // namespace
+
+reelora::reelora(game::SharedState &shared, reeloraHooks hooks, game::RandomSource &random,
+                 QWidget *parent)
+    : QMainWindow(parent), shared_(shared), hooks_(std::move(hooks)), random_(random) {
+#ifdef REELORA_HAVE_ASSETS
+    initAssets();
+#endif
+    setWindowTitle(QString::fromUtf8(reelora_build::title));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFont(courierBold(9));
+    const QImage icon(QStringLiteral(":/reelora/icon.png"));
+    if (!icon.isNull())
+        setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    createControls();
+    createMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+reelora::~reelora() {
+    // However the window ends, the game ends with the name entry; only once.
+    if (!nameEntryShown_) {
+        nameEntryShown_ = true;
+        if (hooks_.showNameEntry)
+            hooks_.showNameEntry();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The controls as designed. Creation order is stacking order: the labels,
+// cells and line shapes lie on the window's background below every button,
+// text box and picture box, as light-weight controls do.
+
+void reelora::createControls() {
+    auto *background = new platform::Surface(this);
+    background->setFixedSize(clientWidth, clientHeight);
+    background->setBackground(windowBackColour);
+    background->setAccessibleName(QString::fromUtf8(reelora_build::title));
+    setCentralWidget(background);
+    c_.background = background;
+
+    auto makeLabel = [&](const char *caption, QRect geometry) {
+        auto *label = new QLabel(QString::fromUtf8(caption), background);
+        label->setGeometry(geometry);
+        label->setFont(courierBold(15.75));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    };
+    c_.Label5 = makeLabel("credits paid", {72, 376, 201, 41});
+    c_.Label3 = makeLabel("total credits", {400, 376, 185, 41});
+    c_.Label2 = makeLabel("TOTAL BET", {56, 456, 121, 33});
+    c_.Label1 = makeLabel("NET GAIN", {288, 456, 113, 33});
+    {
+        QPalette palette = c_.Label2->palette();
+        palette.setColor(QPalette::WindowText, meterRed);
+        c_.Label2->setPalette(palette);
+    }
+
+    for (int k = 1; k <= game::cellCount; ++k) {
+        auto *cell = new platform::StretchImage(background);
+        cell->setAccessibleName(
+            QStringLiteral("reel %1, row %2").arg(game::reelOfCell(k)).arg(game::rowOfCell(k) + 1));
+        cell->hide();
+        c_.Image1[static_cast<std::size_t>(k)] = cell;
+    }
+
+    c_.Linem = new platform::LineOverlay(background);
+    c_.Linem->setGeometry(0, 0, clientWidth, clientHeight);
+    c_.Linem->setAttribute(Qt::WA_TransparentForMouseEvents);
+    c_.Linem->resize(std::size_t{1});
+
+    c_.Picture1 = new platform::Surface(background);
+    c_.Picture1->setGeometry(224, 872, 92, 138);
+    c_.Picture1->setBackground(Qt::white);
+    c_.Picture1->hide();
+
+    c_.Picture2 = new platform::Surface(background);
+    c_.Picture2->setGeometry(88, 104, 32, 32);
+    c_.Picture2->setBackground(highlightColour);
+    c_.Picture2->setImage(pictureBoxImage({32, 32}, highlightColour,
+                                          QImage(QStringLiteral(":/reelora/arrow-right.png"))));
+    c_.Picture2->setAccessibleName(QStringLiteral("wins left to right"));
+
+    c_.Picture3 = new platform::Surface(background);
+    c_.Picture3->setGeometry(680, 104, 33, 33);
+    c_.Picture3->setBackground(highlightColour);
+    c_.Picture3->setImage(pictureBoxImage({33, 33}, highlightColour,
+                                          QImage(QStringLiteral(":/reelora/arrow-left.png"))));
+    c_.Picture3->setAccessibleName(QStringLiteral("wins right to left"));
+    c_.Picture3->hide();
+
+    auto makeButton = [&](QRect geometry, double points) {
+        auto *button = new platform::GraphicalButton(background);
+        button->setGeometry(geometry);
+        button->setFont(courierBold(points));
+        button->setBackColor(windowBackColour);
+        return button;
+    };
+    c_.Command1 = makeButton({576, 240, 209, 137}, 48);
+    setCaption(c_.Command1, QStringLiteral("SPIN"));
+    c_.Command1->setPicture(QImage(QStringLiteral(":/reelora/icon.png")));
+    c_.Command3 = makeButton({672, 384, 113, 73}, 9);
+    setCaption(c_.Command3, QStringLiteral("win both directions <---------->"));
+    c_.Command6 = makeButton({672, 464, 113, 73}, 20.25);
+    setCaption(c_.Command6, QStringLiteral("BET MAX"));
+    for (int i = 1; i <= 5; ++i) {
+        auto *button = makeButton({0, 232, 60, 65}, 8.25);
+        button->hide();
+        c_.Commandlines[static_cast<std::size_t>(i)] = button;
+    }
+    for (int i = 1; i <= 10; ++i) {
+        auto *button = makeButton({0, 304, 57, 57}, 8.25);
+        setCaption(button, QStringLiteral("1 credit per line"));
+        button->hide();
+        c_.Commandcre[static_cast<std::size_t>(i)] = button;
+    }
+
+    auto makeMeter = [&](QRect geometry, bool readOnly, QLabel *caption) {
+        auto *box = new QLineEdit(background);
+        box->setGeometry(geometry);
+        box->setFont(courierBold(18));
+        box->setReadOnly(readOnly);
+        box->setAccessibleName(caption->text());
+        return box;
+    };
+    c_.Text1 = makeMeter({8, 400, 313, 41}, true, c_.Label5);
+    c_.Text3 = makeMeter({336, 400, 321, 41}, true, c_.Label3);
+    c_.Text2 = makeMeter({8, 480, 209, 41}, false, c_.Label2);
+    c_.Text2->setText(QStringLiteral("1"));
+    {
+        QPalette palette = c_.Text2->palette();
+        palette.setColor(QPalette::Base, QColor(255, 0, 0));
+        c_.Text2->setPalette(palette);
+    }
+    c_.Text5 = makeMeter({232, 480, 209, 41}, true, c_.Label1);
+    c_.Text5->setText(QStringLiteral("0"));
+
+    for (int k = 1; k <= game::cellCount; ++k) {
+        auto *timer = new platform::Timer(this);
+        timer->onTimer([this, k] { Timera_Timer(k); });
+        c_.Timera[static_cast<std::size_t>(k)] = timer;
+    }
+    c_.MediaPlayer1 = new platform::MediaPlayer(this);
+
+    connect(c_.Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
+    connect(c_.Command3, &QAbstractButton::clicked, this, [this] { Command3_Click(); });
+    connect(c_.Command6, &QAbstractButton::clicked, this, [this] { Command6_Click(); });
+    for (int i = 1; i <= 5; ++i)
+        connect(c_.Commandlines[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this,
+                [this, i] { Commandlines_Click(i); });
+    for (int i = 1; i <= 10; ++i)
+        connect(c_.Commandcre[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this,
+                [this, i] { Commandcre_Click(i); });
+
+    // SPIN first; then the other buttons, the lines and credits buttons, and
+    // the meters.
+    std::vector<QWidget *> order{c_.Command1, c_.Command3, c_.Command6};
+    for (int i = 1; i <= 5; ++i)
+        order.push_back(c_.Commandlines[static_cast<std::size_t>(i)]);
+    for (int i = 1; i <= 10; ++i)
+        order.push_back(c_.Commandcre[static_cast<std::size_t>(i)]);
+    order.insert(order.end(), {c_.Text2, c_.Text1, c_.Text3, c_.Text5});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void reelora::createMenu() {
+    c_.filer = menuBar()->addMenu(QStringLiteral("&file"));
+    auto add = [&](const char *caption, QKeyCombination key, void (reelora::*handler)()) {
+        QAction *action = c_.filer->addAction(QString::fromUtf8(caption));
+        action->setShortcut(QKeySequence(key));
+        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        return action;
+    };
+    c_.times = add("credits times 10", Qt::CTRL | Qt::Key_A, &reelora::times_Click);
+    c_.divides = add("credits divided by 10", Qt::CTRL | Qt::Key_B, &reelora::divides_Click);
+    c_.starter = add("start table of winners over", Qt::CTRL | Qt::Key_C, &reelora::starter_Click);
+    c_.newor = add("NEW GAME", Qt::CTRL | Qt::Key_N, &reelora::newor_Click);
+    c_.exitor = add("EXIT", Qt::CTRL | Qt::Key_X, &reelora::exitor_Click);
+    c_.displayer = add("DISPLAY PAY TABLE", Qt::CTRL | Qt::Key_P, &reelora::displayer_Click);
+    c_.divides->setEnabled(false);
+    // Ctrl+A in a meter scales the credits; it does not select the text.
+    platform::makeMenuShortcutsWin(this, c_.filer);
+    // Hiding the menu during a spin must move nothing.
+    platform::holdMenuBarHeight(menuBar());
+}
+
+// ---------------------------------------------------------------------------
+// Start-up.
+
+bool reelora::Form_Load() {
+    // 1. Centre on the screen, keeping the size.
+    if (const QScreen *screen = this->screen()) {
+        adjustSize();
+        const QSize outer = frameGeometry().size();
+        const QRect area = screen->geometry();
+        move(area.x() + nearestPixel((area.width() - outer.width()) / 2.0f),
+             area.y() + nearestPixel((area.height() - outer.height()) / 2.0f));
+    }
+    // 2. The random source is seeded by its owner.
+    // 3.
+    state_.bothways = false;
+    // 4. The line shapes 1 to 100, hidden, 10 pixels wide, above the cells.
+    c_.Linem->resize(std::size_t{101});
+    for (std::size_t i = 1; i <= 100; ++i) {
+        c_.Linem->segment(i).visible = false;
+        c_.Linem->segment(i).width = 10;
+    }
+    c_.Linem->changed();
+
+    // 5, 6. The lines buttons.
+    if (!loadLinesPictures())
+        return false;
+
+    // 7, 8. The credits-per-line buttons: two rows of five that touch.
+    {
+        platform::GraphicalButton *first = c_.Commandcre[1];
+        const float left = static_cast<float>(first->x());
+        const float top = static_cast<float>(first->y());
+        const float width = (scaleWidth - left) / 8.0f;
+        const float height = (scaleHeight - top) / 8.0f;
+        for (int i = 1; i <= 10; ++i) {
+            const int column = (i - 1) % 5;
+            const int row = (i - 1) / 5;
+            platform::GraphicalButton *button = c_.Commandcre[static_cast<std::size_t>(i)];
+            button->setFont(courierBold(8));
+            setCaption(button, QStringLiteral("%1 credits per line").arg(i));
+            const float x = left + width * static_cast<float>(column);
+            const float y = top + height * static_cast<float>(row);
+            button->setGeometry(nearestPixel(x), nearestPixel(y), nearestPixel(width),
+                                nearestPixel(height));
+            button->setBackColor(windowBackColour);
+            button->show();
+        }
+    }
+
+    // 9.
+    shared_.creditsperline = *game::Amount::fromWhole(1);
+    state_.linesplayed = 1;
+
+    // 10, 11. The symbol canvases.
+    if (!loadSymbolPictures())
+        return false;
+
+    // 12. The fifteen cells, the reels centred at 2/8 to 6/8 of the width.
+    const float cellW = static_cast<float>(game::cellWidth);
+    const float cellH = static_cast<float>(game::cellHeight);
+    for (int i = 1; i <= game::cellCount; ++i) {
+        const int column = (i - 1) % 5 + 2;
+        const int row = (i - 1) / 5;
+        const float top = 5.0f + static_cast<float>(row) * cellH;
+        const float left = static_cast<float>(column) * scaleWidth / 8.0f - cellW / 2.0f;
+        platform::StretchImage *cell = c_.Image1[static_cast<std::size_t>(i)];
+        cell->setGeometry(nearestPixel(left), nearestPixel(top), game::cellWidth, game::cellHeight);
+        cell->show();
+    }
+
+    // 13.
+    paintBackdrop();
+
+    // 14 to 17.
+    buildFrames();
+
+    // 18.
+    display();
+    return true;
+}
+
+bool reelora::loadLinesPictures() {
+    platform::GraphicalButton *first = c_.Commandlines[1];
+    const float width = scaleWidth / 13.0f;
+    const int top = first->y();
+    for (int i = 1; i <= 5; ++i) {
+        const int k = 2 * i - 1;
+        const QString name = QStringLiteral("%1.jpg").arg(k);
+        const platform::PictureLoad picture = platform::loadPicture(name);
+        if (!picture.image) {
+            platform::reportError(
+                this, QString::fromUtf8(reelora_build::title),
+                QStringLiteral("The picture \"%1\" is missing or cannot be loaded from the "
+                               "folder %2.\n%3")
+                    .arg(name, QDir::toNativeSeparators(QDir::currentPath()), picture.error));
+            return false;
+        }
+        platform::GraphicalButton *button = c_.Commandlines[static_cast<std::size_t>(i)];
+        button->setGeometry(nearestPixel(width * static_cast<float>(k - 1)), top,
+                            nearestPixel(width), first->height());
+        button->setBackColor(windowBackColour);
+        button->setPicture(*picture.image);
+        setCaption(button, QStringLiteral("%1 lines").arg(k));
+        button->show();
+    }
+    return true;
+}
+
+bool reelora::loadSymbolPictures() {
+    Pic1arr.clear();
+    const QSize canvas(game::cellWidth, game::cellHeight);
+    for (int i = 0; i < game::maxSymbols; ++i) {
+        const QString name = QStringLiteral("%1.emf").arg(i);
+        const platform::PictureLoad picture = platform::loadPicture(name);
+        if (!picture.image) {
+            if (i == 0) {
+                platform::reportError(
+                    this, QString::fromUtf8(reelora_build::title),
+                    QStringLiteral("The first symbol picture \"%1\" is missing or cannot be "
+                                   "loaded from the folder %2.\n%3")
+                        .arg(name, QDir::toNativeSeparators(QDir::currentPath()), picture.error));
+                return false;
+            }
+            break;
+        }
+        Pic1arr.push_back(platform::drawOnCanvas(*picture.image, canvas, Qt::white)
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    shared_.maxsymbol = static_cast<std::int16_t>(Pic1arr.size() - 1);
+    return true;
+}
+
+void reelora::paintBackdrop() {
+    platform::Surface *surface = c_.background;
+    const int bandBottom = 3 * game::cellHeight + 10;
+    surface->fillRect(0, 0, clientWidth, bandBottom, Qt::black);
+    const float cellW = static_cast<float>(game::cellWidth);
+    for (int reel = 1; reel <= 5; ++reel) {
+        // The left of the reel's top cell, as the layout computed it.
+        const float left = static_cast<float>(reel + 1) * scaleWidth / 8.0f - cellW / 2.0f;
+        const float top = 5.0f;
+        surface->fillRect(nearestPixel(left - 5.0f), nearestPixel(top - 5.0f),
+                          nearestPixel(left + cellW + 5.0f), 3 * game::cellHeight + 5, Qt::white);
+    }
+    surface->update();
+}
+
+void reelora::buildFrames() {
+    const int symbolCount = static_cast<int>(Pic1arr.size());
+    const QSize size(game::cellWidth, game::cellHeight);
+    std::array<QImage, 12> work; // Pic2arr 0 to 11
+    for (QImage &canvas : work) {
+        canvas = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::white);
+    }
+    Image2.assign(static_cast<std::size_t>(symbolCount * game::framesPerSymbol), QImage());
+    for (const game::FrameBuildStep &step : game::frameBuildPlan(symbolCount, game::cellHeight)) {
+        QImage &canvas = work.at(static_cast<std::size_t>(step.canvas));
+        if (step.kind == game::FrameBuildStep::Kind::storeFrame) {
+            Image2.at(static_cast<std::size_t>(step.frame)) = canvas.copy();
+            continue;
+        }
+        const QImage &source = Pic1arr.at(static_cast<std::size_t>(step.sourceSymbol));
+        const auto rowBytes = static_cast<std::size_t>(canvas.bytesPerLine());
+        for (int row = 0; row < step.height; ++row) {
+            const int from = step.sourceRow + row;
+            const int to = step.destinationRow + row;
+            if (from < 0 || from >= source.height() || to < 0 || to >= canvas.height())
+                continue;
+            std::memcpy(canvas.scanLine(to), source.constScanLine(from), rowBytes);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The meters and the first game.
+
+void reelora::display() {
+    c_.Text3->setText(QString::fromUtf8(game::startingBalanceText));
+    c_.Text1->show();
+    c_.Command1->show();
+    c_.Commandlines[1]->setBackColor(highlightColour);
+    c_.Commandcre[1]->setBackColor(highlightColour);
+    state_.linesplayed = 1;
+    shared_.creditsperline = *game::Amount::fromWhole(1);
+    c_.Text1->setText(QStringLiteral("0"));
+    c_.Text3->show();
+    updateScaleCommands();
+    show();
+    drawlines(1);
+    c_.Command1->setFocus();
+    loadimages();
+}
+
+void reelora::loadimages() {
+    game::loadrand(state_, random_, shared_.maxsymbol);
+    for (int k = 1; k <= game::cellCount; ++k) {
+        showFrame(k, state_.cellframe[static_cast<std::size_t>(k)]);
+        describeCell(k);
+    }
+}
+
+void reelora::showFrame(int cell, int frame) {
+    c_.Image1[static_cast<std::size_t>(cell)]->setPicture(
+        Image2.at(static_cast<std::size_t>(frame)));
+}
+
+// Once a cell rests, a screen reader can tell its symbol.
+void reelora::describeCell(int cell) {
+    const int symbol = state_.cellframe[static_cast<std::size_t>(cell)] / game::framesPerSymbol;
+    c_.Image1[static_cast<std::size_t>(cell)]->setAccessibleDescription(
+        QString::fromStdString(game::describeSymbol(symbol)));
+}
+
+void reelora::newor_Click() {
+    c_.Text3->setText(QString::fromUtf8(game::startingBalanceText));
+    updateScaleCommands();
+}
+
+void reelora::exitor_Click() {
+    close();
+}
+
+void reelora::starter_Click() {
+    if (hooks_.startWinnersOver)
+        hooks_.startWinnersOver();
+}
+
+void reelora::displayer_Click() {
+    if (hooks_.showPayTable)
+        hooks_.showPayTable();
+}
+
+// Closing the window mid-spin must not pull the window from under the
+// running spin: the spin is told to end at once, and the close happens
+// again from the event loop once the spin has unwound.
+void reelora::closeEvent(QCloseEvent *event) {
+    if (spinInProgress_) {
+        closing_ = true;
+        c_.MediaPlayer1->put(platform::MediaPlayer::dispatchFileName, QString());
+        for (int k = 1; k <= game::cellCount; ++k)
+            c_.Timera[static_cast<std::size_t>(k)]->setInterval(0);
+        hide();
+        event->ignore();
+        return;
+    }
+    if (!nameEntryShown_) {
+        nameEntryShown_ = true;
+        if (hooks_.showNameEntry)
+            hooks_.showNameEntry();
+    }
+    event->accept();
+}
+
+void reelora::leaveGame() {
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}

@@ -1,0 +1,177 @@
+#pragma once
+
+#include "game/game_state.h"
+#include "game/random.h"
+#include "game/settlement.h"
+#include "game/shared_state.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+
+namespace platform {
+class GraphicalButton;
+class LineOverlay;
+class MediaPlayer;
+class StretchImage;
+class Surface;
+class Timer;
+} // namespace platform
+
+// What the main window asks of the other windows. An empty hook does nothing.
+struct reeloraHooks {
+    std::function<void()> showPayTable;     // "DISPLAY PAY TABLE"
+    std::function<void()> startWinnersOver; // "start table of winners over"
+    std::function<void()> showNameEntry;    // EXIT, and the end of the window
+};
+
+// The game window: five reels of three cells, the bet controls, the meters
+// and the "&file" menu.
+class reelora : public QMainWindow {
+    Q_OBJECT
+public:
+    reelora(game::SharedState &shared, reeloraHooks hooks, game::RandomSource &random,
+            QWidget *parent = nullptr);
+    ~reelora() override;
+
+    // The start-up sequence; ends with display. Returns false after reporting
+    // (a line on standard error and a message box naming the file and the
+    // folder) when the first symbol picture or a lines-button picture is
+    // missing or fails to load.
+    bool Form_Load();
+    // The symbol canvases (Pic1arr 0..maxsymbol), for the pay table window.
+    const std::vector<QImage> &symbolPictures() const { return Pic1arr; }
+
+    // ---- Read-only views for tests, benchmarks and tools ----
+
+    // Client-area size; every position of the layout is relative to it.
+    static constexpr int clientWidth = 793;
+    static constexpr int clientHeight = 550;
+
+    const game::GameState &state() const { return state_; }
+    // The animation frames (Image2): frame f is frames()[f].
+    const std::vector<QImage> &frames() const { return Image2; }
+    // The last settlement, as it was replayed on the screen.
+    const game::Settlement &lastSettlement() const { return lastSettlement_; }
+    // True from the press of SPIN until its settlement has been shown.
+    bool spinInProgress() const { return spinInProgress_; }
+    // Beeps sounded by the window since it was made (cell stops and flashes).
+    int beepCount() const { return beepCount_; }
+    // Dark phases of the strobe since the window was made.
+    int strobeFlashCount() const { return strobeFlashCount_; }
+    // Passes of the spin animation since the window was made.
+    int animationPassCount() const { return animationPassCount_; }
+
+    struct Controls {
+        platform::Surface *background = nullptr;
+        platform::GraphicalButton *Command1 = nullptr;             // SPIN
+        platform::GraphicalButton *Command3 = nullptr;             // direction
+        platform::GraphicalButton *Command6 = nullptr;             // BET MAX
+        std::array<platform::GraphicalButton *, 6> Commandlines{}; // 1..5
+        std::array<platform::GraphicalButton *, 11> Commandcre{};  // 1..10
+        QLineEdit *Text1 = nullptr;                                // credits paid
+        QLineEdit *Text2 = nullptr;                                // total bet
+        QLineEdit *Text3 = nullptr;                                // total credits
+        QLineEdit *Text5 = nullptr;                                // net
+        QLabel *Label1 = nullptr;
+        QLabel *Label2 = nullptr;
+        QLabel *Label3 = nullptr;
+        QLabel *Label5 = nullptr;
+        platform::Surface *Picture1 = nullptr;
+        platform::Surface *Picture2 = nullptr;
+        platform::Surface *Picture3 = nullptr;
+        std::array<platform::StretchImage *, 16> Image1{}; // cells 1..15
+        platform::LineOverlay *Linem = nullptr;            // segments 1..100
+        std::array<platform::Timer *, 16> Timera{};        // 1..15
+        platform::MediaPlayer *MediaPlayer1 = nullptr;
+        QMenu *filer = nullptr;
+        QAction *times = nullptr;
+        QAction *divides = nullptr;
+        QAction *starter = nullptr;
+        QAction *newor = nullptr;
+        QAction *exitor = nullptr;
+        QAction *displayer = nullptr;
+    };
+    const Controls &controls() const { return c_; }
+
+signals:
+    // After each pass of the spin animation has moved the cells.
+    void animationPass();
+    // Each phase of the strobe, once the cells show it (dark or lit).
+    void strobePhase(bool dark);
+    // A spin has been settled and the controls given back.
+    void spinSettled();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Start-up.
+    void createControls();
+    void createMenu();
+    bool loadLinesPictures();
+    bool loadSymbolPictures();
+    void buildFrames();
+    void paintBackdrop();
+    void display();
+    void loadimages();
+    void showFrame(int cell, int frame);
+    void describeCell(int cell);
+
+    // The spin and its settlement.
+    void Command1_Click();
+    void Timera_Timer(int index);
+    void lockControls();
+    void unlockControls();
+    void replaySettlement(const game::Settlement &settlement);
+    void strobe(const game::CellFlags &flags);
+    bool strobeStopped() const { return state_.spinning || closing_; }
+    void displayline(int line);
+    void hideSegments(int first, int last);
+    void drawlines(std::int32_t n);
+    void soundBeep();
+
+    // Bet controls.
+    void Commandlines_Click(int index);
+    void Commandcre_Click(int index);
+    void Command3_Click();
+    void Command6_Click();
+    void times_Click();
+    void divides_Click();
+    void writeStake();
+    void relabelCreditsButtons();
+    void updateScaleCommands();
+    game::Amount currentBalance() const;
+    void playSound(const QString &file, int count);
+
+    // Game commands.
+    void newor_Click();
+    void exitor_Click();
+    void starter_Click();
+    void displayer_Click();
+    void leaveGame();
+
+    game::SharedState &shared_;
+    reeloraHooks hooks_;
+    game::RandomSource &random_;
+    game::GameState state_;
+    Controls c_;
+
+    std::vector<QImage> Pic1arr; // symbol canvases
+    std::vector<QImage> Image2;  // animation frames
+    game::Settlement lastSettlement_;
+
+    bool spinInProgress_ = false;
+    bool closing_ = false;        // the player closed the window mid-spin
+    bool nameEntryShown_ = false; // the name-entry window has been asked for
+    int beepCount_ = 0;
+    int strobeFlashCount_ = 0;
+    int animationPassCount_ = 0;
+};

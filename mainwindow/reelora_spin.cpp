@@ -1,0 +1,299 @@
+// The spin, its settlement on the screen, the payline overlay and the strobe.
+
+#include "reelora.h"
+
+#include "game/palette.h"
+#include "game/paylines.h"
+#include "game/symbol_draw.h"
+#include "platform/events.h"
+#include "platform/graphical_button.h"
+#include "platform/line_overlay.h"
+#include "platform/media_player.h"
+#include "platform/surface.h"
+#include "platform/timer.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+#include <cmath>
+
+namespace {
+
+constexpr int spinSoundPlayCount = 100000;
+
+QColor paletteColour(int index) {
+    const game::Rgb rgb = game::palette.at(static_cast<std::size_t>(index));
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+void setMeterTextColour(QLineEdit *box, QColor colour) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, colour);
+    box->setPalette(palette);
+}
+
+} // namespace
+
+void reelora::Command1_Click() {
+    if (spinInProgress_ || closing_)
+        return;
+    spinInProgress_ = true;
+
+    // 1.
+    lockControls();
+    // 2.
+    state_.spinning = true;
+    platform::yield();
+
+    if (!closing_) {
+        // 3. The clink repeats for the rest of the spin.
+        c_.MediaPlayer1->put(platform::MediaPlayer::dispatchUnknown19, std::int32_t{0});
+        c_.MediaPlayer1->put(platform::MediaPlayer::dispatchPlayCount,
+                             std::int32_t{spinSoundPlayCount});
+        c_.MediaPlayer1->put(platform::MediaPlayer::dispatchFileName, QStringLiteral("clink.wav"));
+
+        // 4. Every cell its own stop time, 2 to 6 seconds.
+        for (int k = 1; k <= game::cellCount; ++k) {
+            const float u = random_.next();
+            const float ms = u * 4000.0f + 2000.0f;
+            c_.Timera[static_cast<std::size_t>(k)]->setInterval(
+                static_cast<int>(std::nearbyint(ms)));
+        }
+        // 5.
+        hideSegments(1, 29);
+        // 6. Every cell its own direction.
+        for (int k = 1; k <= game::cellCount; ++k) {
+            const float u = random_.next();
+            auto step = static_cast<std::int16_t>(std::floor(2.0f * u));
+            if (step == 0)
+                step = -1;
+            state_.cellstep[static_cast<std::size_t>(k)] = step;
+        }
+        // 7.
+        for (int k = 1; k <= game::cellCount; ++k) {
+            state_.cellstopped[static_cast<std::size_t>(k)] = false;
+            state_.wincell[static_cast<std::size_t>(k)] = false;
+            c_.Image1[static_cast<std::size_t>(k)]->setAccessibleDescription(QString());
+        }
+        // 8. The cells still show the last result until the first pass.
+        game::loadrand(state_, random_, shared_.maxsymbol);
+
+        // 9. One pass per display frame; the stop timers fire inside the wait.
+        const std::int32_t frameCount = game::framesPerSymbol * (shared_.maxsymbol + 1);
+        platform::FramePacer pacer;
+        for (;;) {
+            bool allstopped = true;
+            pacer.waitForNextFrame();
+            if (closing_)
+                break;
+            for (int k = 1; k <= game::cellCount; ++k) {
+                const auto i = static_cast<std::size_t>(k);
+                allstopped = allstopped && state_.cellstopped[i];
+                std::int32_t &frame = state_.cellframe[i];
+                if (state_.cellstopped[i]) {
+                    frame = game::framesPerSymbol * (frame / game::framesPerSymbol);
+                    state_.cellsymbol[i] = frame / game::framesPerSymbol;
+                    showFrame(k, frame);
+                    if (c_.Image1[i]->accessibleDescription().isEmpty())
+                        describeCell(k);
+                } else {
+                    frame += state_.cellstep[i];
+                    if (frame > frameCount - 1)
+                        frame = 0;
+                    if (frame < 0)
+                        frame = frameCount - 1;
+                    state_.cellsymbol[i] = frame / game::framesPerSymbol;
+                    showFrame(k, frame);
+                }
+            }
+            ++animationPassCount_;
+            emit animationPass();
+            if (allstopped || closing_)
+                break;
+        }
+    }
+
+    // 10, 11.
+    c_.MediaPlayer1->put(platform::MediaPlayer::dispatchFileName, QString());
+    state_.spinning = false;
+
+    if (closing_) {
+        // The spin is void: the balance stays that of the last settled spin.
+        for (int k = 1; k <= game::cellCount; ++k)
+            c_.Timera[static_cast<std::size_t>(k)]->setInterval(0);
+        spinInProgress_ = false;
+        leaveGame();
+        return;
+    }
+
+    // 12.
+    lastSettlement_ = game::calculatepayoff(state_, shared_, c_.Text3->text().toStdString());
+    replaySettlement(lastSettlement_);
+    spinInProgress_ = false;
+    if (closing_) {
+        leaveGame();
+        return;
+    }
+    emit spinSettled();
+}
+
+void reelora::Timera_Timer(int index) {
+    state_.cellstopped[static_cast<std::size_t>(index)] = true;
+    soundBeep();
+    c_.Timera[static_cast<std::size_t>(index)]->setInterval(0);
+}
+
+void reelora::soundBeep() {
+    ++beepCount_;
+    platform::beep();
+}
+
+// The bet cannot change while the reels turn or the spin is settled: every
+// bet control and SPIN are disabled and the whole menu is hidden, its
+// shortcuts included.
+void reelora::lockControls() {
+    c_.Command1->setEnabled(false);
+    c_.filer->menuAction()->setVisible(false);
+    for (QAction *action : c_.filer->actions())
+        action->setEnabled(false);
+    c_.Command3->setEnabled(false);
+    c_.Command6->setEnabled(false);
+    for (int i = 1; i <= 5; ++i)
+        c_.Commandlines[static_cast<std::size_t>(i)]->setEnabled(false);
+    for (int i = 1; i <= 10; ++i)
+        c_.Commandcre[static_cast<std::size_t>(i)]->setEnabled(false);
+}
+
+void reelora::unlockControls() {
+    c_.Command1->setEnabled(true);
+    for (QAction *action : c_.filer->actions())
+        action->setEnabled(true);
+    updateScaleCommands();
+    c_.filer->menuAction()->setVisible(true);
+    c_.Command3->setEnabled(true);
+    c_.Command6->setEnabled(true);
+    for (int i = 1; i <= 5; ++i)
+        c_.Commandlines[static_cast<std::size_t>(i)]->setEnabled(true);
+    for (int i = 1; i <= 10; ++i)
+        c_.Commandcre[static_cast<std::size_t>(i)]->setEnabled(true);
+    c_.Command1->setFocus();
+}
+
+// What the settlement decided, shown in the order the player sees it: the
+// winning lines, the paid meter, the flashes, then the balance and the net.
+void reelora::replaySettlement(const game::Settlement &settlement) {
+    hideSegments(1, 29);
+    for (std::int32_t line : settlement.displaylines)
+        displayline(line);
+    c_.Text1->setText(QString::fromStdString(settlement.creditsPaidText));
+    for (const game::CellFlags &flags : settlement.strobes)
+        strobe(flags);
+    c_.Text3->setText(QString::fromStdString(settlement.totalCreditsText));
+    c_.Text5->setText(QString::fromStdString(settlement.netText));
+    setMeterTextColour(c_.Text5, settlement.netIsRed ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    const QString caption = QString::fromStdString(settlement.caption);
+    c_.Label1->setText(caption);
+    c_.Text5->setAccessibleName(caption);
+    unlockControls();
+}
+
+// The flagged cells turn black and back ten times per flagged cell, with a
+// beep on each flash; the sign of each direction that paid blinks with them.
+void reelora::strobe(const game::CellFlags &flags) {
+    platform::Surface *dark = c_.Picture1;
+    dark->fillRect(0, 0, 92, 138, Qt::black);
+    const QImage darkPicture = dark->image();
+
+    int flagged = 0;
+    for (int k = 1; k <= game::cellCount; ++k) {
+        if (flags[static_cast<std::size_t>(k)])
+            ++flagged;
+        if (strobeStopped())
+            return;
+    }
+    auto blinkSigns = [this] {
+        if (state_.forwardwin)
+            c_.Picture2->setVisible(!c_.Picture2->isVisible());
+        if (state_.reversewin)
+            c_.Picture3->setVisible(!c_.Picture3->isVisible());
+    };
+    auto stop = [this] { return strobeStopped(); };
+    for (int cycle = 0; cycle < 10 * flagged; ++cycle) {
+        if (strobeStopped())
+            return;
+        blinkSigns();
+        for (int k = 1; k <= game::cellCount; ++k) {
+            if (flags[static_cast<std::size_t>(k)])
+                c_.Image1[static_cast<std::size_t>(k)]->setPicture(darkPicture);
+            if (strobeStopped())
+                break;
+        }
+        ++strobeFlashCount_;
+        emit strobePhase(true);
+        platform::waitForClockChange(platform::clockSeconds(), stop);
+        if (strobeStopped())
+            return;
+        blinkSigns();
+        soundBeep();
+        for (int k = 1; k <= game::cellCount; ++k) {
+            if (flags[static_cast<std::size_t>(k)])
+                showFrame(k, state_.cellframe[static_cast<std::size_t>(k)]);
+            if (strobeStopped())
+                break;
+        }
+        emit strobePhase(false);
+        platform::waitForClockChange(platform::clockSeconds(), stop);
+    }
+}
+
+void reelora::displayline(int line) {
+    if (line < 1 || line > game::paylineCount)
+        return;
+    const game::SegmentRange range = game::segmentsOfPayline(line);
+    for (int s = range.first; s <= range.last; ++s)
+        c_.Linem->segment(static_cast<std::size_t>(s)).visible = true;
+    c_.Linem->changed();
+}
+
+void reelora::hideSegments(int first, int last) {
+    for (int s = first; s <= last; ++s)
+        c_.Linem->segment(static_cast<std::size_t>(s)).visible = false;
+    c_.Linem->changed();
+}
+
+// Places the segments of the lines in play over the reels and shows exactly
+// those.
+void reelora::drawlines(std::int32_t n) {
+    std::array<float, 4> rowY{};
+    const float halfHeight = static_cast<float>(c_.Image1[1]->height()) / 2.0f;
+    rowY[1] = static_cast<float>(c_.Image1[1]->y()) + halfHeight;
+    rowY[2] = static_cast<float>(c_.Image1[6]->y()) + halfHeight;
+    rowY[3] = static_cast<float>(c_.Image1[11]->y()) + halfHeight;
+    std::array<float, 6> reelX{};
+    for (int reel = 1; reel <= 5; ++reel)
+        reelX[static_cast<std::size_t>(reel)] =
+            game::reelCentreX(reel, static_cast<float>(c_.background->width()));
+
+    for (std::size_t s = 1; s <= 99; ++s) {
+        c_.Linem->segment(s).visible = false;
+        c_.Linem->segment(s).width = game::paylineSegmentWidth;
+    }
+    for (const game::PaylineSegment &segment : game::paylineSegments) {
+        if (!game::segmentShownFor(segment.segment, n))
+            continue;
+        platform::LineOverlay::Segment &shape =
+            c_.Linem->segment(static_cast<std::size_t>(segment.segment));
+        const game::PointF start = game::segmentPoint(segment.start, reelX, rowY);
+        const game::PointF end = game::segmentPoint(segment.end, reelX, rowY);
+        shape.visible = true;
+        shape.x1 = start.x;
+        shape.y1 = start.y;
+        shape.x2 = end.x;
+        shape.y2 = end.y;
+        shape.colour = paletteColour(
+            game::paylinePaletteIndex.at(static_cast<std::size_t>(segment.payline - 1)));
+    }
+    c_.Linem->changed();
+}
