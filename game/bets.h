@@ -42,7 +42,7 @@ std::optional<Amount> largestSpinPayout(Amount creditsperline);
 // A negative balance counts as 0. The main window re-evaluates this after
 // every spin and every change of scale and disables "credits times 10" while
 // it is false. With a balance of 2500 the last allowed press takes
-// creditscale from 6 to 7.
+// creditscale from 7 to 8.
 bool timesTenAllowed(std::int32_t creditscale, Amount balance);
 
 } // namespace game
