@@ -79,28 +79,24 @@ void machine(EmfCanvas &canvas) {
     canvas.rectangle({18, 70}, {435, 238}, darkGold);
     canvas.rectangle({21, 73}, {432, 235}, gold);
     canvas.rectangle({28, 80}, {425, 228}, Rgb{0, 0, 0});
-    const int symbols[5] = {32, 45, 49, 45, 43};
+    // Three rows a reel, the middle one a run of gold on the winning line.
+    const int rows[3][5] = {{17, 38, 4, 26, 33}, {45, 47, 49, 48, 46}, {31, 12, 42, 20, 39}};
+    constexpr double scale = 0.6;
+    constexpr double cell = symbolSize * scale;
     constexpr double panelWidth = 73;
     constexpr double gap = 5;
     const double first = (splashWidth - (5 * panelWidth + 4 * gap)) / 2.0;
     for (int reel = 0; reel < 5; ++reel) {
         const double x = first + reel * (panelWidth + gap);
         canvas.rectangle({x, 86}, {x + panelWidth, 222}, white);
-        // Slivers of the neighbouring symbols above and below, as on a reel.
-        drawSymbol(canvas, (symbols[reel] + 7) % 50, {x, 86 - 58}, 1.0);
-        drawSymbol(canvas, (symbols[reel] + 13) % 50, {x, 222 - 15}, 1.0);
-        drawSymbol(canvas, symbols[reel], {x, 117.5}, 1.0);
+        for (int row = 0; row < 3; ++row) {
+            drawSymbol(canvas, rows[row][reel], {x + (panelWidth - cell) / 2, 88 + row * 44.0},
+                       scale);
+        }
     }
-    // Cover the slivers' overhang with the cabinet again.
-    canvas.rectangle({28, 80}, {425, 86}, Rgb{0, 0, 0});
-    canvas.rectangle({28, 222}, {425, 228}, Rgb{0, 0, 0});
-    canvas.rectangle({21, 73}, {432, 80}, gold);
-    canvas.rectangle({21, 228}, {432, 235}, gold);
-    canvas.rectangle({18, 70}, {435, 73}, darkGold);
-    canvas.rectangle({18, 235}, {435, 238}, darkGold);
 
     const Rgb line{230, 30, 40};
-    canvas.rectangle({24, 152}, {429, 156}, line);
+    canvas.rectangle({24, 153}, {429, 156}, line);
 
     // Marquee lights along the top of the cabinet.
     for (int i = 0; i < 13; ++i) {

@@ -24,7 +24,7 @@ constexpr double squareHalfSide = 21;
 constexpr PointF triangleCentre{36.5, 42.5};
 constexpr double triangleInradius = 13;
 constexpr PointF diamondCentre{36.5, 36.5};
-constexpr double diamondHalfHeight = 26;
+constexpr double diamondHalfHeight = 24.5;
 constexpr double diamondWidthRatio = 0.82;
 constexpr PointF starCentre{36.5, 38.5};
 constexpr double starOuterRadius = 27;
@@ -60,10 +60,6 @@ std::vector<PointF> placed(std::vector<PointF> points, PointF origin, double sca
         p = placed(p, origin, scale);
     return points;
 }
-
-// Where the glint of the most valuable colour sits on each figure.
-constexpr PointF glintPositions[game::figureCount]{
-    {20.6, 20.6}, {19.5, 19.5}, {36.5, 25}, {36.5, 17}, {36.5, 18}};
 
 } // namespace
 
@@ -128,11 +124,11 @@ void drawSymbol(EmfCanvas &canvas, int symbol, PointF origin, double scale) {
     const Rgb tint = tintOf(main);
 
     // Higher colours pay more, and their pictures are richer: an inner ring
-    // from colour 3, a bolder outline and an outer ring from colour 6, and a
-    // glint on the most valuable colour.
+    // from colour 3, a bolder outline and an outer ring from colour 6, and on
+    // the most valuable colour a glowing halo that fills the ring.
     const bool innerRing = colour >= 3;
     const bool outerRing = colour >= 6;
-    const bool glint = colour == game::colourCount - 1;
+    const bool halo = colour == game::colourCount - 1;
     const int outlineWidth =
         std::max(1, static_cast<int>(std::lround((outerRing ? 3 : 2) * scale)));
 
@@ -149,17 +145,12 @@ void drawSymbol(EmfCanvas &canvas, int symbol, PointF origin, double scale) {
 
     if (outerRing) {
         fillShape(6, shade, shade, 0);
-        fillShape(4, white, white, 0);
+        fillShape(4, halo ? tint : white, white, 0);
     }
     fillShape(0, main, shade, outlineWidth);
     if (innerRing) {
         fillShape(-5, tint, tint, 0);
         fillShape(-8, main, main, 0);
-    }
-    if (glint) {
-        const PointF at = glintPositions[figure];
-        std::vector<PointF> sparkle = starPolygon(at, 5.5, 1.3, 4);
-        canvas.polygon(placed(sparkle, origin, scale), white, white, 0);
     }
 }
 
