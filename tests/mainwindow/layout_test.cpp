@@ -1,0 +1,352 @@
+// The window as it stands after start-up: geometry, captions, fonts,
+// colours, members of the control arrays, the backdrop, the menu, the first
+// symbols and what a screen reader is told.
+
+#include "window_fixture.h"
+
+#include "game/symbol_description.h"
+#include "platform/graphical_button.h"
+#include "platform/line_overlay.h"
+#include "platform/surface.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <cstdlib>
+
+using namespace reelora_test;
+
+namespace {
+
+struct Placement {
+    const char *name;
+    QWidget *widget;
+    QRect expected;
+    QString caption; // empty: not checked
+    double points;   // 0: not checked
+};
+
+QString textOf(QWidget *widget) {
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->text();
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text();
+    if (auto *box = qobject_cast<QLineEdit *>(widget))
+        return box->text();
+    return {};
+}
+
+class LayoutTest : public WindowTest {};
+
+TEST_F(LayoutTest, DesignedControlsStandWhereTheTableSays) {
+    provideFiles();
+    reelora &window = loadWindow({});
+    const reelora::Controls &c = window.controls();
+    const std::vector<Placement> table{
+        {"Command1", c.Command1, {576, 240, 209, 137}, "SPIN", 48},
+        {"Command3", c.Command3, {672, 384, 113, 73}, "win both directions <---------->", 9},
+        {"Command6", c.Command6, {672, 464, 113, 73}, "BET MAX", 20.25},
+        {"Text1", c.Text1, {8, 400, 313, 41}, "0", 18},
+        {"Text3", c.Text3, {336, 400, 321, 41}, "2500", 18},
+        {"Text2", c.Text2, {8, 480, 209, 41}, "1", 18},
+        {"Text5", c.Text5, {232, 480, 209, 41}, "0", 18},
+        {"Label5", c.Label5, {72, 376, 201, 41}, "credits paid", 15.75},
+        {"Label3", c.Label3, {400, 376, 185, 41}, "total credits", 15.75},
+        {"Label2", c.Label2, {56, 456, 121, 33}, "TOTAL BET", 15.75},
+        {"Label1", c.Label1, {288, 456, 113, 33}, "NET GAIN", 15.75},
+        {"Picture2", c.Picture2, {88, 104, 32, 32}, {}, 0},
+        {"Picture3", c.Picture3, {680, 104, 33, 33}, {}, 0},
+        {"Picture1", c.Picture1, {224, 872, 92, 138}, {}, 0},
+    };
+    for (const Placement &p : table) {
+        SCOPED_TRACE(p.name);
+        ASSERT_NE(p.widget, nullptr);
+        EXPECT_EQ(p.widget->geometry(), p.expected);
+        if (!p.caption.isEmpty()) {
+            EXPECT_EQ(textOf(p.widget), p.caption);
+        }
+        if (p.points > 0) {
+            EXPECT_DOUBLE_EQ(p.widget->font().pointSizeF(), p.points);
+            EXPECT_TRUE(p.widget->font().bold());
+            EXPECT_EQ(p.widget->font().family(), QStringLiteral("Courier New"));
+        }
+    }
+    EXPECT_TRUE(c.Command1->isVisible());
+    EXPECT_TRUE(c.Picture2->isVisible());
+    EXPECT_FALSE(c.Picture3->isVisible());
+    EXPECT_FALSE(c.Picture1->isVisible());
+    EXPECT_TRUE(c.Text1->isReadOnly());
+    EXPECT_TRUE(c.Text3->isReadOnly());
+    EXPECT_TRUE(c.Text5->isReadOnly());
+    EXPECT_FALSE(c.Text2->isReadOnly());
+}
+
+TEST_F(LayoutTest, ArraysAreLaidOutFromTheClientSize) {
+    provideFiles();
+    reelora &window = loadWindow({});
+    const reelora::Controls &c = window.controls();
+
+    // Lines buttons: 793 / 13 = 61 wide, a gap of one width between them.
+    const std::array<int, 6> linesLeft{0, 0, 122, 244, 366, 488};
+    for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE(i);
+        platform::GraphicalButton *button = c.Commandlines[static_cast<std::size_t>(i)];
+        EXPECT_EQ(button->geometry(), QRect(linesLeft[static_cast<std::size_t>(i)], 232, 61, 65));
+        EXPECT_EQ(button->text(), QStringLiteral("%1 lines").arg(2 * i - 1));
+        EXPECT_FALSE(button->picture().isNull());
+        EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 8.25);
+        EXPECT_TRUE(button->isVisible());
+    }
+    // Credits buttons: 99.125 x 30.75, lefts 0, 99.125, 198.25, 297.375 and
+    // 396.5 and tops 304 and 334.75, each at the nearest pixel (ties to even).
+    const std::array<int, 5> creLeft{0, 99, 198, 297, 396};
+    const std::array<int, 2> creTop{304, 335};
+    for (int i = 1; i <= 10; ++i) {
+        SCOPED_TRACE(i);
+        platform::GraphicalButton *button = c.Commandcre[static_cast<std::size_t>(i)];
+        EXPECT_EQ(button->geometry(), QRect(creLeft[static_cast<std::size_t>((i - 1) % 5)],
+                                            creTop[static_cast<std::size_t>((i - 1) / 5)], 99, 31));
+        EXPECT_EQ(button->text(), QStringLiteral("%1 credits per line").arg(i));
+        EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 8.0);
+        EXPECT_TRUE(button->isVisible());
+    }
+    // The credits buttons touch one another.
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(c.Commandcre[static_cast<std::size_t>(i)]->geometry().right() + 1,
+                  c.Commandcre[static_cast<std::size_t>(i + 1)]->x());
+
+    // Reel cells: lefts 161.75, 260.875, 360, 459.125, 558.25; rows at 5, 78, 151.
+    const std::array<int, 5> cellLeft{162, 261, 360, 459, 558};
+    const std::array<int, 3> cellTop{5, 78, 151};
+    for (int k = 1; k <= 15; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(c.Image1[static_cast<std::size_t>(k)]->geometry(),
+                  QRect(cellLeft[static_cast<std::size_t>((k - 1) % 5)],
+                        cellTop[static_cast<std::size_t>((k - 1) / 5)], 73, 73));
+        EXPECT_TRUE(c.Image1[static_cast<std::size_t>(k)]->isVisible());
+    }
+    // Line shapes 1 to 100; stop timers 1 to 15, idle.
+    EXPECT_EQ(c.Linem->count(), 101u);
+    for (int k = 1; k <= 15; ++k)
+        EXPECT_NE(c.Timera[static_cast<std::size_t>(k)], nullptr);
+}
+
+TEST_F(LayoutTest, ClientAreaIsFixedBelowTheMenuBar) {
+    provideFiles();
+    reelora &window = loadWindow({});
+    QWidget *client = window.centralWidget();
+    EXPECT_EQ(client->size(), QSize(793, 550));
+    EXPECT_EQ(client->y(), window.menuBar()->height());
+    EXPECT_GT(window.menuBar()->height(), 0);
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_EQ(window.size(), QSize(793, 550 + window.menuBar()->height()));
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("REELORA"));
+    EXPECT_FALSE(window.windowIcon().isNull());
+}
+
+TEST_F(LayoutTest, ColoursOfButtonsMetersAndSigns) {
+    provideFiles();
+    reelora &window = loadWindow({});
+    const reelora::Controls &c = window.controls();
+    const QColor grey(224, 224, 224), yellow(255, 255, 0), red(255, 0, 0);
+    EXPECT_EQ(c.background->background(), grey);
+    EXPECT_EQ(c.Command1->backColor(), grey);
+    EXPECT_EQ(c.Command3->backColor(), grey);
+    EXPECT_EQ(c.Command6->backColor(), grey);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(c.Commandlines[static_cast<std::size_t>(i)]->backColor(), i == 1 ? yellow : grey);
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_EQ(c.Commandcre[static_cast<std::size_t>(i)]->backColor(), i == 1 ? yellow : grey);
+    EXPECT_EQ(c.Text2->palette().color(QPalette::Base), red);
+    EXPECT_EQ(c.Label2->palette().color(QPalette::WindowText), red);
+    EXPECT_EQ(c.Picture2->background(), yellow);
+    EXPECT_EQ(c.Picture3->background(), yellow);
+    // The arrow is drawn on the sign's yellow.
+    EXPECT_EQ(c.Picture2->image().pixelColor(0, 0), yellow);
+    EXPECT_NE(c.Picture2->image(), c.Picture3->image());
+}
+
+// The backdrop: a black band 229 pixels high with five white panels 83
+// pixels wide from the top edge to 224.
+TEST_F(LayoutTest, ReelBackdropIsPaintedOnTheBackground) {
+    provideFiles();
+    reelora &window = loadWindow({});
+    const QImage &back = window.controls().background->image();
+    const QColor black(0, 0, 0), white(255, 255, 255), grey(224, 224, 224);
+    struct Probe {
+        int x, y;
+        QColor colour;
+    };
+    const std::vector<Probe> probes{
+        {0, 0, black},     {792, 228, black}, {0, 229, grey},    {792, 229, grey},
+        {156, 100, black}, {157, 0, white},   {239, 223, white}, {240, 100, black},
+        {200, 224, black}, {200, 223, white}, {255, 100, black}, {256, 100, white},
+        {338, 100, white}, {339, 100, black}, {636, 100, black}, {635, 100, white},
+        {553, 100, white}, {400, 240, grey},  {10, 100, black},
+    };
+    for (const Probe &p : probes) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        EXPECT_EQ(back.pixelColor(p.x, p.y), p.colour);
+    }
+}
+
+TEST_F(LayoutTest, MenuHasSixItemsWithTheirShortcuts) {
+    provideFiles();
+    reelora &window = loadWindow({});
+    const reelora::Controls &c = window.controls();
+    EXPECT_EQ(c.filer->title(), QStringLiteral("&file"));
+    struct Item {
+        QAction *action;
+        const char *caption;
+        QKeyCombination key;
+        bool enabled;
+    };
+    const std::vector<Item> items{
+        {c.times, "credits times 10", Qt::CTRL | Qt::Key_A, true},
+        {c.divides, "credits divided by 10", Qt::CTRL | Qt::Key_B, false},
+        {c.starter, "start table of winners over", Qt::CTRL | Qt::Key_C, true},
+        {c.newor, "NEW GAME", Qt::CTRL | Qt::Key_N, true},
+        {c.exitor, "EXIT", Qt::CTRL | Qt::Key_X, true},
+        {c.displayer, "DISPLAY PAY TABLE", Qt::CTRL | Qt::Key_P, true},
+    };
+    ASSERT_EQ(c.filer->actions().size(), 6);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(items[i].caption);
+        EXPECT_EQ(c.filer->actions()[static_cast<int>(i)], items[i].action);
+        EXPECT_EQ(items[i].action->text(), QString::fromUtf8(items[i].caption));
+        EXPECT_EQ(items[i].action->shortcut(), QKeySequence(items[i].key));
+        EXPECT_EQ(items[i].action->isEnabled(), items[i].enabled);
+    }
+}
+
+TEST_F(LayoutTest, StartUpStateAndFirstSymbols) {
+    provideFiles();
+    // The first draw puts symbol k + 20 in cell k.
+    std::vector<float> first;
+    for (int k = 1; k <= 15; ++k)
+        first.push_back(valueForSymbol(k + 20, 50));
+    reelora &window = loadWindow({}, first);
+    const game::GameState &s = window.state();
+    EXPECT_EQ(shared_.maxsymbol, 49);
+    EXPECT_EQ(window.symbolPictures().size(), 50u);
+    EXPECT_EQ(window.frames().size(), 600u);
+    EXPECT_EQ(shared_.creditsperline, *game::Amount::fromWhole(1));
+    EXPECT_EQ(shared_.totalcredits, game::Amount());
+    EXPECT_EQ(s.linesplayed, 1);
+    EXPECT_FALSE(s.bothways);
+    EXPECT_EQ(s.creditscale, 0);
+    for (int k = 1; k <= 15; ++k) {
+        SCOPED_TRACE(k);
+        const auto i = static_cast<std::size_t>(k);
+        EXPECT_EQ(s.cellframe[i], 12 * (k + 20));
+        EXPECT_EQ(s.cellsymbol[i], 0); // until the first spin
+        EXPECT_EQ(window.controls().Image1[i]->picture(),
+                  window.frames()[static_cast<std::size_t>(12 * (k + 20))]);
+    }
+    // A rest frame shows the symbol's canvas as it is.
+    EXPECT_EQ(window.frames()[12 * 7], window.symbolPictures()[7]);
+    EXPECT_EQ(window.focusWidget(), window.controls().Command1);
+    // Only payline 1 is drawn.
+    for (std::size_t seg = 1; seg <= 100; ++seg)
+        EXPECT_EQ(window.controls().Linem->segment(seg).visible, seg == 1) << seg;
+}
+
+TEST_F(LayoutTest, SymbolSetEndsAtTheFirstMissingPicture) {
+    provideFiles(12);
+    reelora &window = loadWindow({}, std::vector<float>(15, 0.99f));
+    EXPECT_EQ(shared_.maxsymbol, 11);
+    EXPECT_EQ(window.symbolPictures().size(), 12u);
+    EXPECT_EQ(window.frames().size(), 144u);
+    // u close to 1 draws the last symbol, never a frame past the strip.
+    EXPECT_EQ(window.state().cellframe[1], 132);
+    EXPECT_TRUE(reportedErrors().empty());
+}
+
+TEST_F(LayoutTest, MissingRequiredPictureIsReportedByNameAndFolder) {
+    for (const QString &missing : {QStringLiteral("0.emf"), QStringLiteral("5.jpg")}) {
+        SCOPED_TRACE(missing.toStdString());
+        QTemporaryDir folder;
+        provideFiles(50, missing, folder.path());
+        reportedErrors().clear();
+        makeWindow();
+        EXPECT_FALSE(window_->Form_Load());
+        ASSERT_EQ(reportedErrors().size(), 1u);
+        EXPECT_TRUE(reportedErrors()[0].contains(missing));
+        EXPECT_TRUE(reportedErrors()[0].contains(QDir::toNativeSeparators(folder.path())));
+        window_.reset();
+    }
+}
+
+TEST_F(LayoutTest, EveryControlHasAnAccessibleName) {
+    provideFiles();
+    std::vector<float> first(15, valueForSymbol(0, 50));
+    first[0] = valueForSymbol(17, 50);
+    reelora &window = loadWindow({}, first);
+    const reelora::Controls &c = window.controls();
+    EXPECT_EQ(c.Command1->accessibleName(), QStringLiteral("SPIN"));
+    EXPECT_EQ(c.Command3->accessibleName(), QStringLiteral("win both directions <---------->"));
+    EXPECT_EQ(c.Command6->accessibleName(), QStringLiteral("BET MAX"));
+    EXPECT_EQ(c.Commandlines[3]->accessibleName(), QStringLiteral("5 lines"));
+    EXPECT_EQ(c.Commandcre[10]->accessibleName(), QStringLiteral("10 credits per line"));
+    EXPECT_EQ(c.Text1->accessibleName(), QStringLiteral("credits paid"));
+    EXPECT_EQ(c.Text3->accessibleName(), QStringLiteral("total credits"));
+    EXPECT_EQ(c.Text2->accessibleName(), QStringLiteral("TOTAL BET"));
+    EXPECT_EQ(c.Text5->accessibleName(), QStringLiteral("NET GAIN"));
+    EXPECT_FALSE(c.Picture2->accessibleName().isEmpty());
+    EXPECT_FALSE(c.Picture3->accessibleName().isEmpty());
+    for (int k = 1; k <= 15; ++k)
+        EXPECT_EQ(c.Image1[static_cast<std::size_t>(k)]->accessibleName(),
+                  QStringLiteral("reel %1, row %2").arg((k - 1) % 5 + 1).arg((k - 1) / 5 + 1));
+    EXPECT_EQ(c.Image1[1]->accessibleDescription(),
+              QStringLiteral("symbol 17, colour 3, figure 2, blue triangle"));
+    EXPECT_EQ(c.Image1[2]->accessibleDescription(),
+              QString::fromStdString(game::describeSymbol(0)));
+}
+
+TEST_F(LayoutTest, TabOrderStartsWithSpinAndWalksTheLinesButtons) {
+    provideFiles();
+    reelora &window = loadWindow({});
+    const reelora::Controls &c = window.controls();
+    std::vector<QWidget *> chain;
+    QWidget *w = c.Command1;
+    for (int i = 0; i < 40 && w; ++i) {
+        chain.push_back(w);
+        w = w->nextInFocusChain();
+        if (w == c.Command1)
+            break;
+    }
+    auto position = [&](QWidget *widget) {
+        return std::find(chain.begin(), chain.end(), widget) - chain.begin();
+    };
+    for (int i = 1; i < 5; ++i)
+        EXPECT_LT(position(c.Commandlines[static_cast<std::size_t>(i)]),
+                  position(c.Commandlines[static_cast<std::size_t>(i + 1)]));
+    EXPECT_LT(position(c.Commandlines[5]), static_cast<long>(chain.size()));
+}
+
+// A picture of the window; set REELORA_WINDOW_PICTURE to keep it as a file.
+TEST_F(LayoutTest, PictureOfTheWindowShowsReelsAndLine) {
+    provideFiles();
+    reelora &window = loadWindow({});
+    const QImage picture = window.grab().toImage();
+    if (const char *path = std::getenv("REELORA_WINDOW_PICTURE"))
+        picture.save(QString::fromLocal8Bit(path));
+    const int top = window.centralWidget()->y();
+    // Payline 1 crosses the gap between reels 1 and 2 at the middle row, in
+    // dark blue; above it the gap is black.
+    EXPECT_EQ(picture.pixelColor(248, top + 114), QColor(0, 0, 128));
+    EXPECT_EQ(picture.pixelColor(248, top + 60), QColor(0, 0, 0));
+    // The grey of the window below the reels.
+    EXPECT_EQ(picture.pixelColor(400, top + 240), QColor(224, 224, 224));
+    // The cells show their symbols' canvases.
+    const QImage cell = window.controls().Image1[1]->grab().toImage();
+    EXPECT_EQ(cell.convertToFormat(QImage::Format_RGB32),
+              window.symbolPictures()[0].convertToFormat(QImage::Format_RGB32));
+}
+
+} // namespace
