@@ -1,8 +1,10 @@
 #include "platform/emf_records.h"
 
+#include <uemf.h>
 #include <uemf_safe.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace platform {
@@ -71,7 +73,8 @@ QString checkText(const QByteArray &bytes, qsizetype at, std::uint32_t type, std
         if (options & kTextGlyphIndex)
             return QStringLiteral("text drawn by glyph index is not supported");
         const std::uint64_t charSize = type == kRecordExtTextOutW ? 2 : 1;
-        if (chars > 0 && (offString < 8 || !fitsInRecord(offString, chars, charSize, size)))
+        if (chars > 0 && (offString < 8 || offString % charSize != 0 ||
+                          !fitsInRecord(offString, chars, charSize, size)))
             return QStringLiteral("a text record points outside itself");
         if (offDx != 0 && !fitsInRecord(offDx, chars, 4, size))
             return QStringLiteral("a text record points outside itself");
@@ -87,6 +90,126 @@ QString checkText(const QByteArray &bytes, qsizetype at, std::uint32_t type, std
         const std::uint64_t charSize = (options & kTextSmallChars) ? 1 : 2;
         if (!fitsInRecord(start, chars, charSize, size))
             return QStringLiteral("a text record points outside itself");
+    }
+    return {};
+}
+
+// Counts that libuemf's record checks multiply in plain int: refused here
+// first when they could not fit in the record anyway, so that the product
+// cannot overflow.
+struct CountField {
+    std::uint32_t type;
+    qsizetype offset;
+    std::uint64_t itemSize;
+};
+constexpr CountField kCountFields[] = {
+    {7, 24, 4},  {7, 28, 8},  // polypolyline: polygon count, point count
+    {8, 24, 4},  {8, 28, 8},  // polypolygon
+    {90, 24, 4}, {90, 28, 4}, // polypolyline16
+    {91, 24, 4}, {91, 28, 4}, // polypolygon16
+    {95, 48, 4},              // extcreatepen: style entries
+};
+
+// Records that carry region data: where its byte count stands and where the
+// region starts.
+struct RegionField {
+    std::uint32_t type;
+    qsizetype sizeOffset;
+    qsizetype dataOffset;
+};
+constexpr RegionField kRegionFields[] = {
+    {71, 24, 32}, // fillrgn
+    {72, 24, 40}, // framergn
+    {73, 24, 28}, // invertrgn
+    {74, 24, 28}, // paintrgn
+    {75, 8, 16},  // extselectcliprgn
+};
+constexpr std::uint64_t kRegionHeaderSize = 32;
+constexpr std::uint64_t kRegionRectangleSize = 16;
+
+// Records that carry device-independent bitmaps: where each bitmap's
+// (offset of its header, header bytes, offset of its pixels, pixel bytes)
+// stand.
+struct BitmapField {
+    std::uint32_t type;
+    qsizetype offset;
+};
+constexpr BitmapField kBitmapFields[] = {
+    {U_EMR_BITBLT, offsetof(U_EMRBITBLT, offBmiSrc)},
+    {U_EMR_STRETCHBLT, offsetof(U_EMRSTRETCHBLT, offBmiSrc)},
+    {U_EMR_MASKBLT, offsetof(U_EMRMASKBLT, offBmiSrc)},
+    {U_EMR_MASKBLT, offsetof(U_EMRMASKBLT, offBmiMask)},
+    {U_EMR_PLGBLT, offsetof(U_EMRPLGBLT, offBmiSrc)},
+    {U_EMR_PLGBLT, offsetof(U_EMRPLGBLT, offBmiMask)},
+    {U_EMR_SETDIBITSTODEVICE, offsetof(U_EMRSETDIBITSTODEVICE, offBmiSrc)},
+    {U_EMR_STRETCHDIBITS, offsetof(U_EMRSTRETCHDIBITS, offBmiSrc)},
+    {U_EMR_CREATEMONOBRUSH, offsetof(U_EMRCREATEMONOBRUSH, offBmi)},
+    {U_EMR_CREATEDIBPATTERNBRUSHPT, offsetof(U_EMRCREATEDIBPATTERNBRUSHPT, offBmi)},
+    {U_EMR_EXTCREATEPEN, offsetof(U_EMREXTCREATEPEN, offBmi)},
+    {U_EMR_ALPHABLEND, offsetof(U_EMRALPHABLEND, offBmiSrc)},
+    {U_EMR_TRANSPARENTBLT, offsetof(U_EMRTRANSPARENTBLT, offBmiSrc)},
+};
+constexpr std::uint32_t kBitmapHeaderSize = 40;
+
+QString checkBitmaps(const QByteArray &bytes, qsizetype at, std::uint32_t type,
+                     std::uint32_t size) {
+    for (const BitmapField &field : kBitmapFields) {
+        if (field.type != type)
+            continue;
+        if (field.offset + 16 > size)
+            return QStringLiteral("a record at byte %1 is too short").arg(at);
+        const std::uint32_t headerOffset = readU32(bytes, at + field.offset);
+        const std::uint32_t headerBytes = readU32(bytes, at + field.offset + 4);
+        const std::uint32_t pixelOffset = readU32(bytes, at + field.offset + 8);
+        const std::uint32_t pixelBytes = readU32(bytes, at + field.offset + 12);
+        if (headerBytes == 0)
+            continue;
+        const QString bad = QStringLiteral("a bitmap at byte %1 is malformed").arg(at);
+        if (headerBytes < kBitmapHeaderSize || headerOffset < 8 || headerOffset % 4 != 0 ||
+            !fitsInRecord(headerOffset, headerBytes, 1, size) ||
+            !fitsInRecord(pixelOffset, pixelBytes, 1, size))
+            return bad;
+        // The bitmap's own size, which libuemf multiplies in plain int and
+        // which the picture would have to hold.
+        const std::int64_t width = readI32(bytes, at + headerOffset + 4);
+        const std::int64_t height = readI32(bytes, at + headerOffset + 8);
+        if (width < -kMaxPictureSide || width > kMaxPictureSide || height < -kMaxPictureSide ||
+            height > kMaxPictureSide)
+            return QStringLiteral("a bitmap at byte %1 is larger than %2 × %2 pixels")
+                .arg(at)
+                .arg(kMaxPictureSide);
+    }
+    if (type == U_EMR_EOF) {
+        if (size < 20 || std::uint64_t{readU32(bytes, at + 8)} * 4 > size)
+            return QStringLiteral("the end-of-file record is malformed");
+    }
+    return {};
+}
+
+QString checkCounts(const QByteArray &bytes, qsizetype at, std::uint32_t type, std::uint32_t size) {
+    for (const CountField &field : kCountFields) {
+        if (field.type != type)
+            continue;
+        if (field.offset + 4 > size)
+            return QStringLiteral("a record at byte %1 is too short").arg(at);
+        if (std::uint64_t{readU32(bytes, at + field.offset)} * field.itemSize > size)
+            return QStringLiteral("a record at byte %1 counts more than it holds").arg(at);
+    }
+    for (const RegionField &field : kRegionFields) {
+        if (field.type != type)
+            continue;
+        if (field.dataOffset > size)
+            return QStringLiteral("a record at byte %1 is too short").arg(at);
+        const std::uint32_t regionBytes = readU32(bytes, at + field.sizeOffset);
+        // Only a clip reset may come without a region.
+        constexpr std::uint32_t kRegionCopy = 5;
+        if (regionBytes == 0 && type == 75 && readU32(bytes, at + 12) == kRegionCopy)
+            continue;
+        if (regionBytes < kRegionHeaderSize || regionBytes > size - field.dataOffset)
+            return QStringLiteral("a region at byte %1 has a bad size").arg(at);
+        const std::uint32_t rectangles = readU32(bytes, at + field.dataOffset + 8);
+        if (rectangles > (regionBytes - kRegionHeaderSize) / kRegionRectangleSize)
+            return QStringLiteral("a region at byte %1 counts more than it holds").arg(at);
     }
     return {};
 }
@@ -131,8 +254,9 @@ EmfCheck checkEmfRecords(const QByteArray &bytes) {
 
     const std::uint32_t descriptionChars = readU32(bytes, 60);
     const std::uint32_t descriptionOffset = readU32(bytes, 64);
-    if (descriptionChars != 0 &&
-        (descriptionOffset < kHeaderMinimumSize ||
+    // The converter reads the description whenever its offset is set.
+    if ((descriptionChars != 0 || descriptionOffset != 0) &&
+        (descriptionOffset < kHeaderMinimumSize || descriptionOffset % 2 != 0 ||
          !fitsInRecord(descriptionOffset, descriptionChars, 2, headerSize)))
         return refuse(QStringLiteral("the EMF header's description lies outside it"));
 
@@ -150,6 +274,10 @@ EmfCheck checkEmfRecords(const QByteArray &bytes) {
         first = false;
         if (const QString text = checkText(bytes, at, type, size); !text.isEmpty())
             return refuse(text);
+        if (const QString counts = checkCounts(bytes, at, type, size); !counts.isEmpty())
+            return refuse(counts);
+        if (const QString bitmaps = checkBitmaps(bytes, at, type, size); !bitmaps.isEmpty())
+            return refuse(bitmaps);
         if (!U_emf_record_safe(bytes.constData() + at))
             return refuse(QStringLiteral("a record at byte %1 is malformed").arg(at));
         at += size;

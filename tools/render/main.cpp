@@ -58,10 +58,10 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "reelora-render: %s: %s\n", qPrintable(in), qPrintable(loaded.error));
         return kRefused;
     }
+    // What a player sees: the picture over the background it is drawn on.
+    const QSize canvas = ownSize ? loaded.image->size() : platform::symbolCanvasSize;
     const QImage drawn =
-        (ownSize ? *loaded.image
-                 : platform::drawOnCanvas(*loaded.image, platform::symbolCanvasSize))
-            .convertToFormat(QImage::Format_RGB32);
+        platform::drawOnCanvas(*loaded.image, canvas).convertToFormat(QImage::Format_RGB32);
     if (!drawn.save(out, "PNG")) {
         std::fprintf(stderr, "reelora-render: %s: cannot write the PNG file\n", qPrintable(out));
         return kRefused;

@@ -1,0 +1,29 @@
+// libFuzzer entry point for the EMF picture loader: any bytes must give a
+// picture or a reason, never a crash, a hang or a read outside the input.
+
+#include "platform/picture.h"
+
+#include <QGuiApplication>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Text in pictures needs the font database, which needs the application.
+    static std::unique_ptr<QGuiApplication> app = std::make_unique<QGuiApplication>(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const platform::PictureLoad load = platform::loadEmf(bytes);
+    // A picture and a reason never come together.
+    if (load.image.has_value() == !load.error.isEmpty())
+        std::abort();
+    if (load.image && (load.image->width() > 4096 || load.image->height() > 4096))
+        std::abort();
+    return 0;
+}

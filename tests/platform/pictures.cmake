@@ -1,0 +1,10 @@
+# Tests of the picture loader and of reelora-render.
+add_executable(reelora_picture_tests
+  "${CMAKE_CURRENT_LIST_DIR}/picture_test.cpp"
+  "${CMAKE_CURRENT_LIST_DIR}/render_test.cpp")
+target_link_libraries(reelora_picture_tests PRIVATE
+  reelora_platform reelora_qt_test_main Qt6::Svg GTest::gtest)
+target_compile_definitions(reelora_picture_tests PRIVATE
+  REELORA_RENDER_TOOL="$<TARGET_FILE:reelora-render>")
+add_dependencies(reelora_picture_tests reelora-render)
+gtest_discover_tests(reelora_picture_tests DISCOVERY_MODE PRE_TEST)

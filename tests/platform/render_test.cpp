@@ -1,0 +1,114 @@
+#include "emf_builder.h"
+
+#include "platform/picture.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kFixtures = QStringLiteral(REELORA_FIXTURES_DIR "/emf/");
+
+struct ToolRun {
+    int exitCode = -1;
+    QString errors;
+};
+
+ToolRun render(const QStringList &arguments) {
+    QProcess process;
+    process.start(QStringLiteral(REELORA_RENDER_TOOL), arguments);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    return ToolRun{process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+class RenderTool : public ::testing::Test {
+protected:
+    QString path(const QString &name) const { return folder.filePath(name); }
+    QString write(const QString &name, const QByteArray &bytes) {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path(name);
+    }
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(RenderTool, WritesWhatTheGameDrawsIntoASymbolCanvas) {
+    for (const char *name : {"gradient", "paths", "shapes", "text"}) {
+        const QString in = kFixtures + name + ".emf";
+        const QString out = path(QString::fromLatin1(name) + ".png");
+        const ToolRun run = render({in, out});
+        ASSERT_EQ(run.exitCode, 0) << name << ": " << run.errors.toStdString();
+
+        const platform::PictureLoad game = platform::loadPicture(in);
+        ASSERT_TRUE(game.image);
+        const QImage expected = platform::drawOnCanvas(*game.image, platform::symbolCanvasSize)
+                                    .convertToFormat(QImage::Format_RGB32);
+        const QImage written = QImage(out).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(written.size(), QSize(73, 73)) << name;
+        EXPECT_EQ(written, expected) << name;
+    }
+}
+
+TEST_F(RenderTool, WritesThePictureAtItsOwnSizeOnRequest) {
+    const QString in =
+        write("wide.emf", emftest::pictureWithRectangle(QRect(0, 0, 120, 30), QSize(120, 30),
+                                                        QRect(100, 5, 20, 20), QColor(0, 0, 255)));
+    const ToolRun run = render({"--own-size", in, path("wide.png")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QImage written(path("wide.png"));
+    EXPECT_EQ(written.size(), QSize(120, 30));
+    EXPECT_EQ(QColor(written.pixel(110, 15)), QColor(0, 0, 255));
+    EXPECT_EQ(QColor(written.pixel(50, 15)), QColor(Qt::white));
+
+    // In the symbol canvas the same picture is cut at 73 pixels.
+    ASSERT_EQ(render({in, path("cut.png")}).exitCode, 0);
+    const QImage cut(path("cut.png"));
+    EXPECT_EQ(cut.size(), QSize(73, 73));
+    EXPECT_EQ(QColor(cut.pixel(72, 15)), QColor(Qt::white));
+    EXPECT_EQ(QColor(cut.pixel(50, 50)), QColor(Qt::white));
+}
+
+TEST_F(RenderTool, RefusesWhatTheGameRefusesAndWritesNothing) {
+    const QByteArray good = emftest::pictureWithRectangle(QRect(0, 0, 73, 73), QSize(73, 73),
+                                                          QRect(1, 1, 5, 5), Qt::red);
+    const QString inputs[] = {
+        path("missing.emf"),
+        write("empty.emf", {}),
+        write("truncated.emf", good.left(good.size() - 4)),
+        write("garbage.jpg", QByteArray(64, 'x')),
+    };
+    for (const QString &in : inputs) {
+        const QString out = path("out.png");
+        for (const bool ownSize : {false, true}) {
+            const ToolRun run =
+                render(ownSize ? QStringList{"--own-size", in, out} : QStringList{in, out});
+            EXPECT_EQ(run.exitCode, 1) << in.toStdString();
+            EXPECT_TRUE(run.errors.contains(in)) << run.errors.toStdString();
+            EXPECT_FALSE(QFile::exists(out)) << in.toStdString();
+        }
+    }
+}
+
+TEST_F(RenderTool, BadArgumentsGiveTheUsage) {
+    const QString in = kFixtures + "shapes.emf";
+    const QStringList argumentLists[] = {
+        {},
+        {in},
+        {"--own-size", in},
+        {in, path("a.png"), path("b.png")},
+        {"--size", in, path("a.png")},
+    };
+    for (const QStringList &arguments : argumentLists) {
+        const ToolRun run = render(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.errors.contains("usage: reelora-render")) << run.errors.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path("a.png")));
+}
