@@ -147,3 +147,26 @@ TEST(SymbolDescription, NamesColourAndFigure) {
     EXPECT_EQ(game::describeSymbol(50), "symbol 50");
     EXPECT_EQ(game::describeSymbol(-1), "symbol -1");
 }
+
+TEST(RandomSources, MersenneValuesAreRepeatableAndBelowOne) {
+    game::MersenneRandom a(42);
+    game::MersenneRandom b(42);
+    game::MersenneRandom other(43);
+    bool differs = false;
+    for (int i = 0; i < 10000; ++i) {
+        const float u = a.next();
+        EXPECT_GE(u, 0.0f);
+        EXPECT_LT(u, 1.0f);
+        EXPECT_EQ(u, b.next());
+        differs = differs || u != other.next();
+    }
+    EXPECT_TRUE(differs);
+}
+
+TEST(RandomSources, ScriptedValuesComeInOrderAndStartOver) {
+    game::ScriptedRandom random({0.25f, 0.5f, 0.75f});
+    const float expected[] = {0.25f, 0.5f, 0.75f, 0.25f, 0.5f};
+    for (const float value : expected)
+        EXPECT_EQ(random.next(), value);
+    EXPECT_EQ(random.consumed(), 5u);
+}
