@@ -227,7 +227,8 @@ FileResult overwriteStart(const std::string &path, const std::vector<std::uint8_
     std::string temporary;
     Descriptor fresh;
     if (const int error = injectedError(ReplaceStep::createTemporary))
-        return failure("Cannot create a new file in the folder", folder, error);
+        return failure("Cannot write \"" + target + "\": cannot create a file in its folder",
+                       folder, error);
     for (int attempt = 0; attempt < 100 && !fresh; ++attempt) {
         temporary = folder + "/." + baseOf(target) + ".new-" + temporarySuffix();
         fresh.reset(openRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666));
@@ -235,7 +236,8 @@ FileResult overwriteStart(const std::string &path, const std::vector<std::uint8_
             break;
     }
     if (!fresh)
-        return failure("Cannot create a new file in the folder", folder, errno);
+        return failure("Cannot write \"" + target + "\": cannot create a file in its folder",
+                       folder, errno);
 
     auto abandon = [&](const std::string &what, int error) {
         fresh.reset();
@@ -281,10 +283,10 @@ FileResult overwriteStart(const std::string &path, const std::vector<std::uint8_
     fresh.reset();
 
     if (const int error = injectedError(ReplaceStep::syncFolder))
-        return failure("Cannot flush the folder", folder, error);
+        return failure("Saved \"" + target + "\", but cannot flush its folder", folder, error);
     Descriptor folderHandle(openRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY));
     if (folderHandle && ::fsync(folderHandle.get()) != 0 && errno != EINVAL)
-        return failure("Cannot flush the folder", folder, errno);
+        return failure("Saved \"" + target + "\", but cannot flush its folder", folder, errno);
     return success();
 }
 

@@ -99,7 +99,8 @@ QByteArray encodeWinners(const WinnersTable &winners) {
 WinnersTable decodeWinners(QByteArrayView bytes) {
     // The file's bytes laid over a blank table: whatever lies beyond its
     // end reads as spaces and zero credits.
-    QByteArray full = encodeWinners(WinnersTable{});
+    static const QByteArray blank = encodeWinners(WinnersTable{});
+    QByteArray full = blank;
     std::copy_n(bytes.data(), std::min<qsizetype>(bytes.size(), winnersTableSize), full.data());
 
     const auto &characters = byteCharacters();

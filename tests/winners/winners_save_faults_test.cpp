@@ -1,0 +1,114 @@
+#include "winners_test_support.h"
+
+#include "platform/byte_file.h"
+#include "winners/winners_file.h"
+
+#include <QFileInfo>
+
+#include <cerrno>
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using platform::ReplaceStep;
+
+const std::vector<ReplaceStep> allSteps = {
+    ReplaceStep::openOld,   ReplaceStep::createTemporary, ReplaceStep::writeStart,
+    ReplaceStep::writeRest, ReplaceStep::syncTemporary,   ReplaceStep::copyPermissions,
+    ReplaceStep::rename,    ReplaceStep::syncFolder,
+};
+
+// The steps after which the new table is in place.
+bool replacedBefore(ReplaceStep step) {
+    return step == ReplaceStep::syncFolder;
+}
+
+WinnersTable newTable() {
+    WinnersTable table = defaultWinners();
+    table[0] = {fixedName("NEW CHAMPION"), 2000000};
+    table[9] = {fixedName(QString::fromUtf8("Ärger")), -12};
+    return table;
+}
+
+class InterruptedSave : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        newBytes = handDefaultTable();
+        newBytes.replace(0, 24, handRecord("NEW CHAMPION", 2000000));
+        newBytes.replace(216, 24, handRecord("\xC4rger", -12));
+    }
+    void TearDown() override { platform::setReplaceStepHook({}); }
+
+    QString file() const { return folder.filePath("name.dat"); }
+
+    QTemporaryDir folder;
+    QByteArray newBytes;
+};
+
+// A save that fails at any step, a full disk while writing included, leaves
+// the old table or the new one, says which file failed, and leaves no
+// half-written file behind.
+TEST_F(InterruptedSave, AFailureAtAnyStepLeavesAWholeTable) {
+    const QByteArray tail("bytes beyond the table", 22);
+    const QByteArray oldBytes =
+        handTable({{"OLD ONE", 5}, {"OLD TWO", 4}}) + QByteArray(192, 'x') + tail;
+    for (const ReplaceStep failing : allSteps) {
+        for (const int error : {EIO, ENOSPC}) {
+            SCOPED_TRACE(static_cast<int>(failing) * 1000 + error);
+            writeBytes(file(), oldBytes);
+            platform::setReplaceStepHook(
+                [&](ReplaceStep step) { return step == failing ? error : 0; });
+            const SaveResult saved = savewinners(newTable(), file());
+            platform::setReplaceStepHook({});
+
+            EXPECT_FALSE(saved.ok);
+            EXPECT_TRUE(saved.error.contains(file()) || saved.error.contains(folder.path()))
+                << saved.error.toStdString();
+            if (error == ENOSPC) {
+                EXPECT_TRUE(saved.error.contains("full")) << saved.error.toStdString();
+            }
+            EXPECT_EQ(readBytes(file()), replacedBefore(failing) ? newBytes + tail : oldBytes);
+            EXPECT_EQ(folderEntries(folder.path()), QStringList{"name.dat"});
+        }
+    }
+}
+
+// The process killed at every step of a save: the file holds the old table
+// or the new one, whole, and the next save works.
+TEST_F(InterruptedSave, KillingTheProgramAtAnyStepLeavesAWholeTable) {
+    const QByteArray tail("kept", 4);
+    const QByteArray oldBytes = handTable({{"OLD", 77}}) + QByteArray(216, '\xE9') + tail;
+    for (const ReplaceStep killedAt : allSteps) {
+        SCOPED_TRACE(static_cast<int>(killedAt));
+        writeBytes(file(), oldBytes);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            platform::setReplaceStepHook([killedAt](ReplaceStep step) {
+                if (step == killedAt)
+                    ::raise(SIGKILL);
+                return 0;
+            });
+            savewinners(newTable(), file());
+            ::_exit(3); // the kill did not happen
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+        const QByteArray left = readBytes(file());
+        EXPECT_EQ(left, replacedBefore(killedAt) ? newBytes + tail : oldBytes);
+        const LoadedWinners loaded = loadwinners(file());
+        EXPECT_FALSE(loaded.isDefault);
+        EXPECT_EQ(loaded.winners, replacedBefore(killedAt) ? newTable() : decodeWinners(oldBytes));
+
+        ASSERT_TRUE(savewinners(newTable(), file()).ok);
+        EXPECT_EQ(readBytes(file()), newBytes + tail);
+    }
+}
+
+} // namespace
