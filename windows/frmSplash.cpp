@@ -1,0 +1,110 @@
+#include "frmSplash.h"
+
+#include "platform/picture.h"
+#include "reelora_version.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int twipsPerPixel = 15;
+
+QRect fromTwips(int left, int top, int width, int height) {
+    return QRect(left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel,
+                 height / twipsPerPixel);
+}
+
+QImage splashPicture() {
+    QFile file(QStringLiteral(":/reelora/splash.emf"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const platform::PictureLoad load = platform::loadEmf(file.readAll(), Qt::black);
+    return load.image.value_or(QImage());
+}
+
+QLabel *makeLabel(QWidget *parent, const QRect &designed) {
+    auto *label = new QLabel(QStringLiteral("Label1"), parent);
+    QFont font(QStringLiteral("Courier New"));
+    font.setPointSizeF(18);
+    font.setBold(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    label->setAutoFillBackground(false);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setGeometry(designed);
+    return label;
+}
+
+// The designed product-name label is narrower than its 18-point caption:
+// a label keeps its designed top but is made wide enough for its caption and
+// centred across the window, so that title and version stand one above the
+// other in the middle.
+void fitCaption(QLabel *label, int windowWidth) {
+    const QRect designed = label->geometry();
+    const QSize text = label->fontMetrics().size(Qt::TextSingleLine, label->text());
+    const int width = std::max(designed.width(), text.width() + 2);
+    const int height = std::max(designed.height(), text.height());
+    label->setGeometry((windowWidth - width) / 2, designed.top(), width, height);
+}
+
+} // namespace
+
+frmSplash::frmSplash(std::function<bool()> loadMainWindow, QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
+      loadMainWindow_(std::move(loadMainWindow)), picture_(splashPicture()) {
+    setFixedSize(clientWidth, clientHeight);
+    lblProductname = makeLabel(this, fromTwips(2880, 5640, 1335, 375));
+    lblVersion = makeLabel(this, fromTwips(1920, 6000, 3495, 615));
+    Timer2.setInterval(0);
+    Timer2.onTimer([this] { Timer2_Timer(); });
+}
+
+void frmSplash::centreOnScreen() {
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // No frame: the client size is the window size. A screen smaller than
+    // the window gives negative coordinates; nothing is clamped.
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+bool frmSplash::Form_Load() {
+    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+                            .arg(reelora_build::versionMajor)
+                            .arg(reelora_build::versionMinor)
+                            .arg(reelora_build::versionRevision));
+    fitCaption(lblVersion, width());
+    lblProductname->setText(QString::fromUtf8(reelora_build::title));
+    fitCaption(lblProductname, width());
+    centreOnScreen();
+    // The main window's load runs without returning to the event loop: the
+    // splash must be painted now, not merely scheduled.
+    show();
+    repaint();
+    QCoreApplication::processEvents();
+    Timer2.setInterval(displayMilliseconds);
+    return loadMainWindow_ ? loadMainWindow_() : false;
+}
+
+void frmSplash::Timer2_Timer() {
+    Timer2.setInterval(0);
+    close();
+}
+
+void frmSplash::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    if (picture_.isNull())
+        painter.fillRect(rect(), Qt::black);
+    else
+        painter.drawImage(rect(), picture_);
+}

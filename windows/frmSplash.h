@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/timer.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+
+#include <functional>
+
+// The start-up window: a frameless picture with the title and the version.
+// Its load shows it, starts its three-second timer and loads the main window
+// through the function it was given; the first tick unloads it.
+class frmSplash : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int clientWidth = 6780 / 15;
+    static constexpr int clientHeight = 6345 / 15;
+    static constexpr int displayMilliseconds = 3000;
+
+    explicit frmSplash(std::function<bool()> loadMainWindow, QWidget *parent = nullptr);
+
+    // Returns what loading the main window returned.
+    bool Form_Load();
+    void Timer2_Timer();
+
+    const QLabel &productName() const { return *lblProductname; }
+    const QLabel &version() const { return *lblVersion; }
+    const platform::Timer &timer() const { return Timer2; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void centreOnScreen();
+
+    std::function<bool()> loadMainWindow_;
+    QImage picture_;
+    QLabel *lblProductname = nullptr;
+    QLabel *lblVersion = nullptr;
+    platform::Timer Timer2;
+};

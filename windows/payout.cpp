@@ -1,0 +1,173 @@
+#include "payout.h"
+
+#include "game/paytable.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <cmath>
+
+namespace {
+
+constexpr int pictureSize = 38;
+constexpr double quarter = payout::clientWidth / 4.0;
+// Text of a column starts this far right of the column's picture.
+constexpr double textIndent = 50;
+
+QFont courierBold(double points) {
+    QFont font(QStringLiteral("Courier New"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+// Positions with fractions go to the nearest pixel, a tie to the even one.
+int nearestPixel(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+
+template <std::size_t N>
+std::vector<QString> printTexts(const std::array<game::PayTableFigure, N> &figures) {
+    std::vector<QString> texts;
+    for (const auto &figure : figures)
+        texts.push_back(QString::fromStdString(game::payTablePrintText(figure)));
+    return texts;
+}
+
+// The trailing blank of a printed number covers nothing.
+double visibleWidth(const QFontMetricsF &metrics, const QString &text) {
+    QString visible = text;
+    while (visible.endsWith(QChar(' ')))
+        visible.chop(1);
+    return metrics.horizontalAdvance(visible);
+}
+
+} // namespace
+
+payout::payout(const game::SharedState &shared, const std::vector<QImage> &symbolPictures,
+               QWidget *parent)
+    : QDialog(parent), shared_(shared), pictures_(symbolPictures) {
+    setWindowTitle(QString(61, QChar(' ')) + QStringLiteral("PAY OUT TABLES AND RULES"));
+    setFixedSize(clientWidth, clientHeight);
+    setFont(courierBold(6.75));
+
+    surface_ = new platform::Surface(this);
+    surface_->setGeometry(0, 0, clientWidth, clientHeight);
+    surface_->setBackground(Qt::white);
+    surface_->setPrintFont(courierBold(6.75));
+    surface_->setPrintColour(Qt::black);
+
+    Command1 = new platform::GraphicalButton(this);
+    Command1->setText(QStringLiteral("PAGE 2"));
+    Command1->setBackColor(Qt::white);
+    Command1->setFont(courierBold(12));
+    Command1->setGeometry(640, 528, 97, 33);
+    connect(Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
+
+    Form_Load();
+}
+
+void payout::centreOnScreen() {
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    // The frame is known once the window is shown; before that the client
+    // size stands in for it. Nothing is clamped: a small screen gives
+    // negative coordinates.
+    const QSize outer = isVisible() ? frameGeometry().size() : size();
+    move(area.x() + (area.width() - outer.width()) / 2,
+         area.y() + (area.height() - outer.height()) / 2);
+}
+
+void payout::Form_Load() {
+    centreOnScreen();
+    const int n = shared_.maxsymbol;
+    for (int i = 0; i <= n; ++i) {
+        auto *image = new platform::StretchImage(this);
+        if (i < static_cast<int>(pictures_.size()))
+            image->setPicture(pictures_[static_cast<std::size_t>(i)]);
+        image->setGeometry(nearestPixel((i % 4) * quarter), 22 + pictureSize * (i / 4), pictureSize,
+                           pictureSize);
+        image->show();
+        Imagear.push_back(image);
+    }
+    Command1->raise();
+}
+
+void payout::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    // Regaining the focus, or coming back from the task bar, must not print
+    // page 1 over page 2.
+    if (activations_ == 0)
+        Form_Activate();
+}
+
+void payout::printEntry(double x, double y, double width, const std::vector<QString> &numbers) {
+    const QFontMetricsF metrics(courierBold(6.75), &surface_->image());
+    QString line;
+    surface_->setPrintPosition(x, y);
+    for (const QString &number : numbers) {
+        if (!line.isEmpty() && visibleWidth(metrics, line + number) > width) {
+            surface_->print(line, true);
+            surface_->setPrintPosition(x, surface_->printPosition().y());
+            line.clear();
+        }
+        line += number;
+    }
+    surface_->print(line, true);
+}
+
+void payout::Form_Activate() {
+    ++activations_;
+    centreOnScreen();
+    const double W = clientWidth;
+    const QString header = QStringLiteral(" 2   3     4     5");
+    for (int column = 0; column < 4; ++column) {
+        surface_->setPrintPosition(column * W / 4 + textIndent, 0);
+        surface_->print(header, column == 3);
+    }
+    surface_->print(QString(153, QChar('-')), true);
+
+    const int n = shared_.maxsymbol;
+    for (int i = 0; i <= n; ++i) {
+        const auto pays = game::identicalSymbolPays(i, shared_.creditsperline);
+        printEntry((i % 4) * W / 4 + textIndent, 32 + pictureSize * (i / 4), W / 4 - textIndent,
+                   printTexts(pays));
+    }
+}
+
+void payout::Command1_Click() {
+    surface_->clearDrawing();
+    Command1->hide();
+    for (auto *image : Imagear)
+        image->hide();
+    const int n = shared_.maxsymbol;
+    for (int i = 0; i <= n; i += 5) {
+        Imagear[static_cast<std::size_t>(i)]->move(0, 22 + pictureSize * (i / 5));
+        Imagear[static_cast<std::size_t>(i)]->show();
+    }
+
+    surface_->setPrintPosition(textIndent, 0);
+    surface_->print(QStringLiteral(" 3 any color combination 4 any color combination 5 any color "
+                                   "combination"),
+                    true);
+    surface_->print(QString(72, QChar('-')), true);
+
+    const QString gap(20, QChar(' '));
+    for (int i = 0; i <= n; i += 5) {
+        const auto texts = printTexts(game::colourRunPays(i, shared_.creditsperline));
+        surface_->setPrintPosition(textIndent, 42 + pictureSize * (i / 5));
+        surface_->print(texts[0] + gap + texts[1] + gap + texts[2], true);
+    }
+
+    surface_->setPrintFont(courierBold(16));
+    surface_->setPrintColour(QColor(50, 50, 50));
+    for (const char *note : {" Paid for three (3) or more of the same color in a row!",
+                             " Too many combinations to show them all, it depends on",
+                             " combination of geometric figures, combo's of figures",
+                             " near the bottom of above list pays the most!!!!"})
+        surface_->print(QString::fromLatin1(note), true);
+}
