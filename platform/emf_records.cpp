@@ -28,16 +28,27 @@ constexpr std::uint32_t kTextSmallChars = 0x0200;
 // Device coordinates beyond this are not a picture anyone drew.
 constexpr std::int64_t kMaxCoordinate = std::int64_t{1} << 24;
 
+// Reads outside the bytes give 0; the walk never asks for one, but a
+// mistake in it must not become a read outside the file.
+//
+// GCC's sanitizer builds see QByteArray's one-byte shared empty buffer
+// behind constData() and warn about reads the size check already rules out.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#endif
 std::uint32_t readU32(const QByteArray &bytes, qsizetype offset) {
     std::uint32_t value = 0;
-    std::memcpy(&value, bytes.constData() + offset, sizeof value);
+    if (offset >= 0 && offset <= bytes.size() - qsizetype(sizeof value))
+        std::memcpy(&value, bytes.constData() + offset, sizeof value);
     return value;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 std::int32_t readI32(const QByteArray &bytes, qsizetype offset) {
-    std::int32_t value = 0;
-    std::memcpy(&value, bytes.constData() + offset, sizeof value);
-    return value;
+    return static_cast<std::int32_t>(readU32(bytes, offset));
 }
 
 EmfCheck refuse(const QString &why) {
