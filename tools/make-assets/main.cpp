@@ -59,7 +59,7 @@ int main(int argc, char **argv) {
     }
     for (int lines = 1; lines <= 9; lines += 2) {
         ok = savePicture(assets::linesButtonPicture(lines),
-                         game.filePath(QString::number(lines) + ".jpg"), "jpeg", 95) &&
+                         game.filePath(QString::number(lines) + ".jpg"), "jpeg", 100) &&
              ok;
     }
     const struct {

@@ -10,52 +10,44 @@ namespace assets {
 
 namespace {
 
-// The overlay's geometry on the 793-pixel-wide main window, with cells 73
-// pixels high in rows starting at 5, 78 and 151.
-constexpr double windowWidth = 793;
-constexpr double cellSize = 73;
-double reelCentre(int reel) {
-    return (reel + 1) * windowWidth / 8;
-}
-double rowCentre(int row) {
-    return 5 + (row - 1) * cellSize + cellSize / 2;
-}
+// One end of an overlay segment: the centre of a cell (reel 1 to 5, row 1
+// to 3) moved by an offset in window pixels, as the overlay draws it.
+struct End {
+    int reel, row;
+    double dx, dy;
+};
 
 struct Segment {
     int payline;
-    QPointF from, to;
+    End from, to;
 };
 
-std::vector<Segment> overlaySegments() {
-    const auto x = reelCentre;
-    const auto y = rowCentre;
-    return {
-        {1, {x(1) - 50, y(2)}, {x(5) + 50, y(2)}},
-        {2, {x(1) - 50, y(1)}, {x(5) + 50, y(1)}},
-        {3, {x(1) - 50, y(3)}, {x(5) + 50, y(3)}},
-        {4, {x(1) - 40, y(1) - 40}, {x(2), y(2)}},
-        {4, {x(2), y(2)}, {x(3), y(1)}},
-        {4, {x(3), y(1)}, {x(4), y(2)}},
-        {4, {x(4), y(2)}, {x(5) + 40, y(1) - 40}},
-        {5, {x(1) - 40, y(3) + 40}, {x(2), y(2)}},
-        {5, {x(2), y(2)}, {x(3), y(3)}},
-        {5, {x(3), y(3)}, {x(4), y(2)}},
-        {5, {x(4), y(2)}, {x(5) + 40, y(3) + 40}},
-        {6, {x(1) - 50, y(2) - 50}, {x(2), y(3)}},
-        {6, {x(2), y(3)}, {x(3), y(2)}},
-        {6, {x(3), y(2)}, {x(4), y(3)}},
-        {6, {x(4), y(3)}, {x(5) + 50, y(2) - 50}},
-        {7, {x(1) - 50, y(2) + 50}, {x(2), y(1)}},
-        {7, {x(2), y(1)}, {x(3), y(2)}},
-        {7, {x(3), y(2)}, {x(4), y(1)}},
-        {7, {x(4), y(1)}, {x(5) + 50, y(2) + 50}},
-        {8, {x(1) - 50, y(1) - 20}, {x(2), y(1) - 20}},
-        {8, {x(2), y(1) - 20}, {x(4), y(3) + 20}},
-        {8, {x(4), y(3) + 20}, {x(5) + 50, y(3) + 20}},
-        {9, {x(1) - 50, y(3) + 20}, {x(2), y(3) + 20}},
-        {9, {x(2), y(3) + 20}, {x(4), y(1) - 20}},
-        {9, {x(4), y(1) - 20}, {x(5) + 50, y(1) - 20}},
-    };
+const std::vector<Segment> overlaySegments{
+    {1, {1, 2, -50, 0}, {5, 2, 50, 0}},   {2, {1, 1, -50, 0}, {5, 1, 50, 0}},
+    {3, {1, 3, -50, 0}, {5, 3, 50, 0}},   {4, {1, 1, -40, -40}, {2, 2, 0, 0}},
+    {4, {2, 2, 0, 0}, {3, 1, 0, 0}},      {4, {3, 1, 0, 0}, {4, 2, 0, 0}},
+    {4, {4, 2, 0, 0}, {5, 1, 40, -40}},   {5, {1, 3, -40, 40}, {2, 2, 0, 0}},
+    {5, {2, 2, 0, 0}, {3, 3, 0, 0}},      {5, {3, 3, 0, 0}, {4, 2, 0, 0}},
+    {5, {4, 2, 0, 0}, {5, 3, 40, 40}},    {6, {1, 2, -50, -50}, {2, 3, 0, 0}},
+    {6, {2, 3, 0, 0}, {3, 2, 0, 0}},      {6, {3, 2, 0, 0}, {4, 3, 0, 0}},
+    {6, {4, 3, 0, 0}, {5, 2, 50, -50}},   {7, {1, 2, -50, 50}, {2, 1, 0, 0}},
+    {7, {2, 1, 0, 0}, {3, 2, 0, 0}},      {7, {3, 2, 0, 0}, {4, 1, 0, 0}},
+    {7, {4, 1, 0, 0}, {5, 2, 50, 50}},    {8, {1, 1, -50, -20}, {2, 1, 0, -20}},
+    {8, {2, 1, 0, -20}, {4, 3, 0, 20}},   {8, {4, 3, 0, 20}, {5, 3, 50, 20}},
+    {9, {1, 3, -50, 20}, {2, 3, 0, 20}},  {9, {2, 3, 0, 20}, {4, 1, 0, -20}},
+    {9, {4, 1, 0, -20}, {5, 1, 50, -20}},
+};
+
+// The miniature: reels and rows 8 pixels apart, with the offsets scaled
+// more in height than in width so that lines 8 and 9 stay clear of lines 2
+// and 3. The straight lines cover whole pairs of pixel rows, the blocks in
+// which JPEG keeps colour, so that they keep their own colour.
+constexpr double reelStep = 8, firstReel = 6.5, rowStep = 8, middleRow = 17;
+constexpr double offsetScaleX = 0.1, offsetScaleY = 0.2;
+
+QPointF miniature(const End &end) {
+    return {firstReel + (end.reel - 1) * reelStep + end.dx * offsetScaleX,
+            middleRow + (end.row - 2) * rowStep + end.dy * offsetScaleY};
 }
 
 // The overlay colours of paylines 1 to 9.
@@ -87,32 +79,21 @@ QImage linesButtonPicture(int lines) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    // The overlay spans x from X(1) - 50 to X(5) + 50 and y from Y(1) - 40
-    // to Y(3) + 40; it is squeezed into the panel inside a 3-pixel margin.
-    const double left = reelCentre(1) - 50, right = reelCentre(5) + 50;
-    const double top = rowCentre(1) - 40, bottom = rowCentre(3) + 40;
-    const double margin = 3.5;
-    auto map = [&](QPointF p) {
-        return QPointF(margin + (p.x() - left) / (right - left) * (linesButtonWidth - 2 * margin),
-                       margin + (p.y() - top) / (bottom - top) * (linesButtonHeight - 2 * margin));
-    };
-
     // The five reels, faintly, so the lines read as lines over reels.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(226, 226, 222));
     for (int reel = 1; reel <= 5; ++reel) {
-        const QPointF a = map({reelCentre(reel) - cellSize / 2, rowCentre(1) - cellSize / 2});
-        const QPointF b = map({reelCentre(reel) + cellSize / 2, rowCentre(3) + cellSize / 2});
-        painter.drawRect(QRectF(a, b).adjusted(0.6, 0, -0.6, 0));
+        const double centre = firstReel + (reel - 1) * reelStep;
+        painter.drawRect(QRectF(centre - 3, 3, 6, linesButtonHeight - 6));
     }
 
-    for (const Segment &segment : overlaySegments()) {
+    for (const Segment &segment : overlaySegments) {
         if (segment.payline > lines)
             continue;
         QPen pen{QColor(paylineColours[segment.payline]), 2.0};
         pen.setCapStyle(Qt::RoundCap);
         painter.setPen(pen);
-        painter.drawLine(map(segment.from), map(segment.to));
+        painter.drawLine(miniature(segment.from), miniature(segment.to));
     }
 
     painter.setPen(QPen(QColor(150, 150, 146), 1.0));

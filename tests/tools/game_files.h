@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+// The generated game folder of this build.
+inline QString gameFilePath(const QString &name) {
+    return QStringLiteral(REELORA_GAME_DIR "/") + name;
+}
+
+inline QByteArray readWholeFile(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
