@@ -44,6 +44,7 @@ void Surface::fillRect(int x1, int y1, int x2, int y2, QColor colour) {
                      QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
     if (area.isEmpty())
         return;
+    ensureImageCovers(size());
     QPainter painter(&image_);
     painter.fillRect(area, colour);
     painter.end();
@@ -63,6 +64,7 @@ void Surface::setPrintColour(QColor colour) {
 }
 
 void Surface::print(const QString &text, bool endLine) {
+    ensureImageCovers(size());
     const QFontMetricsF metrics(font_, &image_);
     const QFontMetrics lineMetrics(font_, &image_);
     {
@@ -90,6 +92,7 @@ void Surface::clearDrawing() {
 }
 
 void Surface::paintEvent(QPaintEvent *event) {
+    ensureImageCovers(size());
     QPainter painter(this);
     const QRect area = event->rect();
     painter.fillRect(area, background_);

@@ -33,8 +33,12 @@ public:
         const auto real = std::chrono::duration<double, std::nano>(Clock::now() - origin_);
         return Duration(static_cast<Duration::rep>(real.count() * speed_));
     }
+    // Rounded down: at a high speed a whole millisecond of sleep would cost
+    // more than a frame, so the last part of a wait is a short spin of the
+    // event loop instead.
     std::chrono::milliseconds realDelay(Duration span) const override {
-        return ceilMilliseconds(static_cast<double>(span.count()) / speed_);
+        const double ms = static_cast<double>(span.count()) / speed_ / 1e6;
+        return std::chrono::milliseconds(ms > 0 ? static_cast<long long>(ms) : 0);
     }
 
 private:

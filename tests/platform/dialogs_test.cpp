@@ -1,0 +1,49 @@
+#include "platform/dialogs.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString askedTitle, askedMessage;
+int reported = 0;
+
+TEST(Dialogs, QuestionGoesToTheAnswererOfTheTest) {
+    for (const bool answer : {true, false}) {
+        if (answer)
+            platform::setQuestionAnswerer([](const QString &t, const QString &m) {
+                askedTitle = t;
+                askedMessage = m;
+                return true;
+            });
+        else
+            platform::setQuestionAnswerer([](const QString &, const QString &) { return false; });
+        EXPECT_EQ(
+            platform::askYesNo(nullptr, QStringLiteral("REELORA"), QStringLiteral("start over?")),
+            answer);
+    }
+    platform::setQuestionAnswerer(nullptr);
+    EXPECT_EQ(askedTitle, QStringLiteral("REELORA"));
+    EXPECT_EQ(askedMessage, QStringLiteral("start over?"));
+}
+
+TEST(Dialogs, HeadlessQuestionWithoutAnswererIsNo) {
+    ASSERT_TRUE(platform::headlessPlatform());
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(platform::askYesNo(nullptr, QStringLiteral("REELORA"), QStringLiteral("sure?")));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("sure?"));
+}
+
+TEST(Dialogs, ErrorIsOneLineOnStandardErrorAndNoBoxHeadless) {
+    ASSERT_TRUE(platform::headlessPlatform());
+    platform::setErrorObserver([](const QString &, const QString &) { ++reported; });
+    testing::internal::CaptureStderr();
+    platform::reportError(nullptr, QStringLiteral("REELORA"),
+                          QStringLiteral("cannot load 0.emf\nin /tmp/game"));
+    const std::string written = testing::internal::GetCapturedStderr();
+    platform::setErrorObserver(nullptr);
+    EXPECT_EQ(written, "REELORA: cannot load 0.emf in /tmp/game\n");
+    EXPECT_EQ(reported, 1);
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+#include "platform/media_player.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+constexpr int rate = 44100;
+
+void putLE(QByteArray &out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// A mono 16-bit wave file: a tone, then silence long enough that the end
+// of a loop cut short by the sound server is never part of the tone.
+void writeToneWave(const QString &path, double toneSeconds, double silenceSeconds) {
+    const int toneSamples = static_cast<int>(toneSeconds * rate);
+    const int total = toneSamples + static_cast<int>(silenceSeconds * rate);
+    QByteArray data;
+    for (int i = 0; i < total; ++i) {
+        const double s =
+            i < toneSamples ? 0.5 * std::sin(2 * std::numbers::pi * 660.0 * i / rate) : 0.0;
+        putLE(data, static_cast<std::uint16_t>(static_cast<std::int16_t>(s * 32767)), 2);
+    }
+    QByteArray wave("RIFF");
+    putLE(wave, 36 + data.size(), 4);
+    wave.append("WAVEfmt ");
+    putLE(wave, 16, 4);
+    putLE(wave, 1, 2); // PCM
+    putLE(wave, 1, 2); // mono
+    putLE(wave, rate, 4);
+    putLE(wave, rate * 2, 4); // bytes per second
+    putLE(wave, 2, 2);        // block align
+    putLE(wave, 16, 2);       // bits
+    wave.append("data");
+    putLE(wave, data.size(), 4);
+    wave.append(data);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(wave);
+}
+
+// The bursts of sound in a recording: their count and their summed length.
+struct Bursts {
+    int count = 0;
+    double seconds = 0;
+    std::vector<double> starts; // seconds into the recording
+    double recorded = 0;        // length of the recording in seconds
+};
+
+std::ostream &operator<<(std::ostream &out, const Bursts &bursts) {
+    out << bursts.count << " bursts, " << bursts.seconds << " s of sound, starting at";
+    for (const double start : bursts.starts)
+        out << " " << start;
+    return out << " s, of " << bursts.recorded << " s recorded";
+}
+
+Bursts findBursts(const QByteArray &raw) {
+    const auto *samples = reinterpret_cast<const std::int16_t *>(raw.constData());
+    const std::size_t n = static_cast<std::size_t>(raw.size()) / 2;
+    constexpr std::size_t window = rate / 100; // 10 ms
+    Bursts bursts;
+    bursts.recorded = static_cast<double>(n) / rate;
+    bool loud = false;
+    int quietWindows = 0;
+    for (std::size_t start = 0; start + window <= n; start += window) {
+        double sum = 0;
+        for (std::size_t i = start; i < start + window; ++i)
+            sum += static_cast<double>(samples[i]) * samples[i];
+        const bool windowLoud = std::sqrt(sum / window) > 0.05 * 32768;
+        if (windowLoud) {
+            bursts.seconds += 0.01;
+            if (!loud) {
+                ++bursts.count;
+                bursts.starts.push_back(static_cast<double>(start) / rate);
+            }
+            loud = true;
+            quietWindows = 0;
+        } else if (loud && ++quietWindows >= 5) { // 50 ms of quiet ends a burst
+            loud = false;
+        }
+    }
+    return bursts;
+}
+
+// Records the null sink. A sink with nothing playing delivers no samples to
+// its monitor, and the recorder takes a moment to start, so a stream of
+// silence plays throughout and the recording counts as started once
+// samples arrive.
+class Recording {
+public:
+    explicit Recording(const QString &path) : path_(path) {
+        silence_.start(QStringLiteral("pacat"),
+                       {QStringLiteral("--playback"), QStringLiteral("/dev/zero"),
+                        QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
+                        QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
+        recorder_.setStandardOutputFile(path);
+        recorder_.start(QStringLiteral("parec"),
+                        {QStringLiteral("-d"), QStringLiteral("nullsink.monitor"),
+                         QStringLiteral("--latency-msec=20"), QStringLiteral("--format=s16le"),
+                         QStringLiteral("--rate=44100"), QStringLiteral("--channels=1")});
+        if (!silence_.waitForStarted(5000) || !recorder_.waitForStarted(5000))
+            return;
+        for (int i = 0; i < 100 && QFileInfo(path).size() < rate / 5; ++i)
+            QTest::qWait(50);
+        started_ = QFileInfo(path).size() >= rate / 5;
+    }
+    ~Recording() { stop(); }
+    bool started() const { return started_; }
+    void stop() {
+        for (QProcess *process : {&recorder_, &silence_}) {
+            if (process->state() == QProcess::NotRunning)
+                continue;
+            process->terminate();
+            if (!process->waitForFinished(5000))
+                process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+
+private:
+    QString path_;
+    QProcess silence_;
+    QProcess recorder_;
+    bool started_ = false;
+};
+
+class PulseAudioSink : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (qgetenv("REELORA_TEST_PULSE") != "1")
+            GTEST_SKIP() << "no private PulseAudio server with a null sink is running "
+                            "(run the tests under scripts/with-audio)";
+        ASSERT_TRUE(dir.isValid());
+        previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        writeToneWave(QStringLiteral("tone.wav"), 0.25, 0.35);
+    }
+    void TearDown() override {
+        if (!previous.isEmpty())
+            QDir::setCurrent(previous);
+    }
+
+    // Plays through `play` while recording the sink for `seconds`.
+    template <class Play> Bursts record(double seconds, Play play) {
+        const QString raw = dir.filePath(QStringLiteral("recording.raw"));
+        {
+            Recording recording(raw);
+            if (!recording.started())
+                ADD_FAILURE() << "the recorder delivered no samples";
+            play();
+            QTest::qWait(static_cast<int>(seconds * 1000));
+        }
+        QFile file(raw);
+        if (!file.open(QIODevice::ReadOnly))
+            ADD_FAILURE() << "no recording";
+        return findBursts(file.readAll());
+    }
+
+    QTemporaryDir dir;
+    QString previous;
+    platform::MediaPlayer player;
+};
+
+TEST_F(PulseAudioSink, PlaysTheFileAsOftenAsThePlayCountSays) {
+    for (const int count : {1, 2}) {
+        SCOPED_TRACE(count);
+        const Bursts bursts = record(0.6 * count + 0.5, [&] {
+            player.put(platform::MediaPlayer::dispatchUnknown19, 0);
+            player.put(platform::MediaPlayer::dispatchPlayCount, count);
+            player.put(platform::MediaPlayer::dispatchFileName, QStringLiteral("tone.wav"));
+        });
+        EXPECT_EQ(bursts.count, count) << bursts;
+        EXPECT_NEAR(bursts.seconds, 0.25 * count, 0.1) << bursts;
+    }
+}
+
+TEST_F(PulseAudioSink, EmptyNameStopsTheSound) {
+    const Bursts bursts = record(1.0, [&] {
+        player.put(platform::MediaPlayer::dispatchPlayCount, 100000);
+        player.put(platform::MediaPlayer::dispatchFileName, QStringLiteral("tone.wav"));
+        QTest::qWait(900); // the first play and part of the second
+        player.put(platform::MediaPlayer::dispatchFileName, QString());
+    });
+    EXPECT_GE(bursts.count, 1) << bursts;
+    EXPECT_LE(bursts.count, 2) << bursts;
+}
+
+TEST(MediaPlayer, KeepsItsSettingsAndReturnsAtOnce) {
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    platform::MediaPlayer player;
+    EXPECT_EQ(player.playCount(), 1);
+    player.put(platform::MediaPlayer::dispatchUnknown19, 0);
+    EXPECT_EQ(player.playCount(), 1);
+    EXPECT_TRUE(player.fileName().isEmpty());
+    player.put(platform::MediaPlayer::dispatchPlayCount, 3);
+    EXPECT_EQ(player.playCount(), 3);
+    // A file that is not there plays nothing, and says nothing to the caller.
+    player.put(platform::MediaPlayer::dispatchFileName, QStringLiteral("missing.wav"));
+    EXPECT_EQ(player.fileName(), QStringLiteral("missing.wav"));
+    player.put(platform::MediaPlayer::dispatchFileName, QString());
+    EXPECT_TRUE(player.fileName().isEmpty());
+    player.put(platform::MediaPlayer::dispatchPlayCount, 0);
+    EXPECT_EQ(player.playCount(), 1) << "a sound plays at least once";
+    QDir::setCurrent(previous);
+}
+
+} // namespace

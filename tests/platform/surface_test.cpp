@@ -1,0 +1,159 @@
+#include "platform/surface.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QFont courier(double points) {
+    QFont font(QStringLiteral("Courier New"));
+    font.setBold(true);
+    font.setPointSizeF(points);
+    return font;
+}
+
+bool anyPixelOf(const QImage &image, QRect area, QColor colour) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+TEST(SurfacePrint, CursorMovesToTheEndOfTheTextOrTheNextLine) {
+    platform::Surface surface;
+    surface.resize(400, 300);
+    for (const double points : {8.25, 12.0, 18.0}) {
+        SCOPED_TRACE(points);
+        surface.clearDrawing();
+        surface.setPrintFont(courier(points));
+        const QFontMetricsF advance(surface.printFont(), &surface.image());
+        const int lineHeight = QFontMetrics(surface.printFont(), &surface.image()).height();
+
+        surface.setPrintPosition(20.5, 30);
+        surface.print(QStringLiteral(" 25 "), false);
+        EXPECT_DOUBLE_EQ(surface.printPosition().x(),
+                         20.5 + advance.horizontalAdvance(QStringLiteral(" 25 ")));
+        EXPECT_DOUBLE_EQ(surface.printPosition().y(), 30);
+
+        surface.print(QStringLiteral("credits"), true);
+        EXPECT_DOUBLE_EQ(surface.printPosition().x(), 0);
+        EXPECT_DOUBLE_EQ(surface.printPosition().y(), 30 + lineHeight);
+
+        surface.print(QStringLiteral("next"));
+        EXPECT_DOUBLE_EQ(surface.printPosition().y(), 30 + 2 * lineHeight);
+
+        ASSERT_EQ(surface.printed().size(), 3u);
+        EXPECT_EQ(surface.printed()[1].position,
+                  QPointF(20.5 + advance.horizontalAdvance(QStringLiteral(" 25 ")), 30));
+        EXPECT_EQ(surface.printed()[2].position, QPointF(0, 30 + lineHeight));
+        EXPECT_EQ(surface.printed()[2].text, QStringLiteral("next"));
+    }
+}
+
+TEST(SurfacePrint, TextHangsBelowThePrintPositionInItsColour) {
+    platform::Surface surface;
+    surface.resize(300, 200);
+    surface.setPrintFont(courier(18));
+    surface.setPrintColour(QColor(255, 0, 0));
+    surface.setPrintPosition(50, 100);
+    surface.print(QStringLiteral("WIN"));
+    const int height = QFontMetrics(surface.printFont(), &surface.image()).height();
+    const QImage shown = surface.grab().toImage();
+    EXPECT_FALSE(anyPixelOf(shown, QRect(0, 0, 300, 100), QColor(255, 0, 0)))
+        << "nothing above the print position";
+    EXPECT_TRUE(anyPixelOf(shown, QRect(50, 100, 250, height), QColor(255, 0, 0)));
+    EXPECT_FALSE(anyPixelOf(shown, QRect(0, 100, 49, height), QColor(255, 0, 0)))
+        << "nothing left of the print position";
+}
+
+TEST(SurfaceDrawing, ClearDrawingRemovesEverythingAndResetsTheCursor) {
+    platform::Surface surface;
+    surface.resize(200, 100);
+    surface.setBackground(QColor(224, 224, 224));
+    surface.fillRect(10, 10, 60, 60, Qt::black);
+    surface.setPrintPosition(100, 20);
+    surface.print(QStringLiteral("text"));
+    surface.clearDrawing();
+    EXPECT_TRUE(surface.printed().empty());
+    EXPECT_EQ(surface.printPosition(), QPointF(0, 0));
+    const QImage shown = surface.grab().toImage();
+    EXPECT_FALSE(anyPixelOf(shown, shown.rect(), Qt::black));
+    EXPECT_EQ(shown.pixelColor(30, 30), QColor(224, 224, 224));
+}
+
+TEST(SurfaceDrawing, FilledRectangleReachesUpToItsFarCorner) {
+    struct Case {
+        int x1, y1, x2, y2;
+        QRect covered;
+    };
+    const Case cases[] = {
+        {0, 0, 793, 229, QRect(0, 0, 793, 229)},    // the reel band
+        {157, 0, 240, 224, QRect(157, 0, 83, 224)}, // a reel panel
+        {240, 224, 157, 0, QRect(157, 0, 83, 224)}, // corners swapped
+        {0, 0, 92, 138, QRect(0, 0, 92, 138)},      // a whole picture box
+        {5, 5, 5, 20, QRect()},                     // no width
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << "-" << c.x2 << "," << c.y2);
+        platform::Surface surface;
+        surface.resize(800, 560);
+        surface.fillRect(c.x1, c.y1, c.x2, c.y2, Qt::black);
+        const QImage &image = surface.image();
+        int black = 0;
+        QRect found;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == Qt::black) {
+                    ++black;
+                    found |= QRect(x, y, 1, 1);
+                }
+        EXPECT_EQ(found, c.covered);
+        EXPECT_EQ(black, c.covered.width() * c.covered.height());
+    }
+}
+
+TEST(SurfaceDrawing, DrawingSurvivesCoveringAndRepainting) {
+    platform::Surface surface;
+    surface.resize(120, 80);
+    surface.fillRect(0, 0, 40, 40, QColor(0, 0, 255));
+    surface.setPrintFont(courier(12));
+    surface.setPrintPosition(50, 10);
+    surface.print(QStringLiteral("X"));
+    const QImage first = surface.grab().toImage();
+    // Covering it with another widget and taking it away repaints it.
+    surface.show();
+    QWidget cover;
+    cover.setGeometry(surface.geometry());
+    cover.show();
+    cover.hide();
+    surface.repaint();
+    surface.resize(200, 120);
+    surface.resize(120, 80);
+    EXPECT_EQ(surface.grab().toImage(), first);
+    EXPECT_TRUE(anyPixelOf(first, QRect(50, 10, 30, 30), Qt::black));
+}
+
+TEST(StretchImage, DrawsItsPictureScaledToItsSize) {
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.setPixelColor(0, 0, Qt::red);
+    picture.setPixelColor(1, 0, Qt::green);
+    picture.setPixelColor(0, 1, Qt::blue);
+    picture.setPixelColor(1, 1, Qt::yellow);
+    platform::StretchImage image;
+    image.setPicture(picture);
+    for (const QSize size : {QSize(73, 73), QSize(40, 100)}) {
+        image.resize(size);
+        const QImage shown = image.grab().toImage();
+        const int w = size.width(), h = size.height();
+        EXPECT_EQ(shown.pixelColor(2, 2), QColor(Qt::red));
+        EXPECT_EQ(shown.pixelColor(w - 3, 2), QColor(Qt::green));
+        EXPECT_EQ(shown.pixelColor(2, h - 3), QColor(Qt::blue));
+        EXPECT_EQ(shown.pixelColor(w - 3, h - 3), QColor(Qt::yellow));
+    }
+}
+
+} // namespace

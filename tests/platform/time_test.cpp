@@ -1,0 +1,261 @@
+#include "platform/events.h"
+#include "platform/time_source.h"
+#include "platform/timer.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <vector>
+
+using namespace std::chrono_literals;
+using platform::ManualTimeSource;
+using platform::TimeSource;
+
+namespace {
+
+class ManualTime : public ::testing::Test {
+protected:
+    void SetUp() override { platform::setTimeSource(&clock); }
+    void TearDown() override { platform::setTimeSource(nullptr); }
+
+    void advance(TimeSource::Duration span) {
+        clock.advance(span);
+        QCoreApplication::processEvents();
+    }
+    // Moves the time on by `step` every time the event loop turns, as if
+    // the time ran while a wait blocks in the event loop.
+    void runTimeInEventLoop(TimeSource::Duration step) {
+        ticker.setInterval(0);
+        QObject::connect(&ticker, &QTimer::timeout, [this, step] { clock.advance(step); });
+        ticker.start();
+    }
+
+    ManualTimeSource clock;
+    QTimer ticker;
+};
+
+using TimerTest = ManualTime;
+
+TEST_F(TimerTest, FiresAtEachIntervalAndNotBefore) {
+    for (const int interval : {1, 250, 2000, 6000}) {
+        SCOPED_TRACE(interval);
+        platform::Timer timer;
+        int fired = 0;
+        timer.onTimer([&] { ++fired; });
+        timer.setInterval(interval);
+        advance(std::chrono::milliseconds(interval) - 1ns);
+        EXPECT_EQ(fired, 0);
+        advance(1ns);
+        EXPECT_EQ(fired, 1);
+        advance(std::chrono::milliseconds(interval) - 1ns);
+        EXPECT_EQ(fired, 1);
+        advance(1ns);
+        EXPECT_EQ(fired, 2);
+    }
+}
+
+TEST_F(TimerTest, IntervalZeroIsIdle) {
+    platform::Timer timer;
+    int fired = 0;
+    timer.onTimer([&] { ++fired; });
+    advance(10s);
+    EXPECT_EQ(fired, 0);
+    timer.setInterval(100);
+    timer.setInterval(0);
+    advance(10s);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(timer.interval(), 0);
+}
+
+TEST_F(TimerTest, HandlerSettingZeroMakesItOneShot) {
+    platform::Timer timer;
+    std::vector<TimeSource::Duration> firedAt;
+    timer.onTimer([&] {
+        firedAt.push_back(clock.now());
+        timer.setInterval(0);
+    });
+    timer.setInterval(2500);
+    for (int i = 0; i < 100; ++i)
+        advance(100ms);
+    EXPECT_THAT(firedAt, ::testing::ElementsAre(2500ms));
+}
+
+TEST_F(TimerTest, SettingTheIntervalAgainRestartsIt) {
+    platform::Timer timer;
+    int fired = 0;
+    timer.onTimer([&] { ++fired; });
+    timer.setInterval(1000);
+    advance(600ms);
+    timer.setInterval(1000);
+    advance(600ms);
+    EXPECT_EQ(fired, 0) << "the first arming should have been replaced";
+    advance(400ms);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(TimerTest, HandlerCanArmANewInterval) {
+    platform::Timer timer;
+    std::vector<TimeSource::Duration> firedAt;
+    timer.onTimer([&] {
+        firedAt.push_back(clock.now());
+        timer.setInterval(firedAt.size() == 1 ? 300 : 0);
+    });
+    timer.setInterval(100);
+    for (int i = 0; i < 100; ++i)
+        advance(10ms);
+    EXPECT_THAT(firedAt, ::testing::ElementsAre(100ms, 400ms));
+}
+
+TEST_F(TimerTest, FiresOnTimeInsideFrameWaits) {
+    runTimeInEventLoop(1ms);
+    platform::Timer timer;
+    TimeSource::Duration firedAt{-1};
+    timer.onTimer([&] {
+        firedAt = clock.now();
+        timer.setInterval(0);
+    });
+    timer.setInterval(2000);
+    platform::FramePacer pacer;
+    int passes = 0;
+    while (firedAt < 0ns && passes < 1000) {
+        pacer.waitForNextFrame();
+        ++passes;
+    }
+    ASSERT_GE(firedAt, 2000ms);
+    EXPECT_LT(firedAt, 2001ms);
+    EXPECT_NEAR(passes, 2 * 60, 2);
+}
+
+using FramePacerTest = ManualTime;
+
+TEST_F(FramePacerTest, SixtyPassesPerSecondOfSourceTime) {
+    for (const TimeSource::Duration step :
+         {TimeSource::Duration(1ms), TimeSource::Duration(250us)}) {
+        SCOPED_TRACE(step.count());
+        runTimeInEventLoop(step);
+        platform::FramePacer pacer;
+        const auto start = clock.now();
+        int passes = 0;
+        while (clock.now() - start < 3s) {
+            pacer.waitForNextFrame();
+            ++passes;
+        }
+        EXPECT_NEAR(passes, 3 * 60, 2);
+        QObject::disconnect(&ticker, nullptr, nullptr, nullptr);
+    }
+}
+
+TEST_F(FramePacerTest, SlowPassesAreNotFollowedByABurst) {
+    runTimeInEventLoop(1ms);
+    platform::FramePacer pacer;
+    pacer.waitForNextFrame();
+    clock.advance(500ms); // a pass that took half a second
+    pacer.waitForNextFrame();
+    const auto afterStall = clock.now();
+    pacer.waitForNextFrame();
+    EXPECT_GE(clock.now() - afterStall, 16ms);
+}
+
+TEST(FramePacerScaled, KeepsPaceOnAFasterSource) {
+    const auto fast = platform::makeScaledTimeSource(4);
+    platform::setTimeSource(fast.get());
+    platform::FramePacer pacer;
+    const auto start = fast->now();
+    int passes = 0;
+    while (fast->now() - start < 1s) {
+        pacer.waitForNextFrame();
+        ++passes;
+    }
+    platform::setTimeSource(nullptr);
+    // A loaded machine may lose frames, never gain them.
+    EXPECT_LE(passes, 61);
+    EXPECT_GE(passes, 40);
+}
+
+using ClockTest = ManualTime;
+
+TEST_F(ClockTest, StepsSixtyFourTimesASecond) {
+    const TimeSource::Duration tick = 15'625us;
+    float previous = platform::clockSeconds();
+    for (int k = 1; k <= 130; ++k) {
+        clock.advance(tick - 1ns);
+        EXPECT_EQ(platform::clockSeconds(), previous) << "step " << k << " came early";
+        clock.advance(1ns);
+        const float now = platform::clockSeconds();
+        if (previous > 86'000.0f && now < 1.0f)
+            continue; // midnight
+        EXPECT_EQ(now - previous, 1.0f / 64.0f) << "step " << k;
+        previous = now;
+    }
+}
+
+TEST_F(ClockTest, ReadsSecondsSinceMidnight) {
+    const float seconds = platform::clockSeconds();
+    EXPECT_GE(seconds, 0.0f);
+    EXPECT_LT(seconds, 86'400.0f);
+    EXPECT_EQ(seconds * 64.0f, static_cast<float>(static_cast<long long>(seconds * 64.0f)));
+}
+
+TEST_F(ClockTest, WaitForChangeReturnsAtTheNextStep) {
+    runTimeInEventLoop(250us);
+    for (int round = 0; round < 5; ++round) {
+        const float t0 = platform::clockSeconds();
+        const auto before = clock.now();
+        platform::waitForClockChange(t0, [] { return false; });
+        EXPECT_NE(platform::clockSeconds(), t0);
+        // The first step after `before`, to within one advance of the time.
+        const auto step = (before / 15'625us + 1) * 15'625us;
+        EXPECT_GE(clock.now(), TimeSource::Duration(step));
+        EXPECT_LT(clock.now(), TimeSource::Duration(step) + 250us);
+    }
+}
+
+TEST_F(ClockTest, WaitForChangeEndsWhenStopped) {
+    const float t0 = platform::clockSeconds();
+    platform::waitForClockChange(t0, [] { return true; });
+    EXPECT_EQ(clock.now(), 0ns);
+
+    // The stop condition set by an event handled during the wait.
+    bool stop = false;
+    QTimer::singleShot(5, [&] { stop = true; });
+    platform::waitForClockChange(t0, [&] { return stop; });
+    EXPECT_TRUE(stop);
+    EXPECT_EQ(platform::clockSeconds(), t0);
+}
+
+TEST(Beep, IsCounted) {
+    const int before = platform::beepCount();
+    for (int i = 0; i < 3; ++i)
+        platform::beep();
+    EXPECT_EQ(platform::beepCount(), before + 3);
+}
+
+int recordedExit = -1;
+
+TEST(EndProgram, TestHandlerRecordsTheCall) {
+    platform::setEndProgramHandler([](int code) { recordedExit = code; });
+    platform::endProgram(7);
+    platform::setEndProgramHandler(nullptr);
+    EXPECT_EQ(recordedExit, 7);
+}
+
+TEST(EndProgramDeathTest, EndsAtOnceWithItsCodeAndNoExitHandler) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::atexit([] { std::fputs("an exit handler ran\n", stderr); });
+            std::fputs("ending\n", stderr);
+            platform::endProgram(3);
+            std::fputs("returned\n", stderr);
+        },
+        ::testing::ExitedWithCode(3),
+        ::testing::AllOf(::testing::EndsWith("ending\n"),
+                         ::testing::Not(::testing::HasSubstr("exit handler"))));
+}
+
+} // namespace
