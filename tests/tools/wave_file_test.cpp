@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,10 @@ struct SoundCase {
     const char *file;
     double longestSeconds;
 };
+
+void PrintTo(const SoundCase &sound, std::ostream *out) {
+    *out << sound.file;
+}
 
 class WaveFiles : public ::testing::TestWithParam<SoundCase> {};
 
