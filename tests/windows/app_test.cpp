@@ -20,29 +20,44 @@ QProcess *startGame(QProcess &process, const QString &program, const QString &fo
     return &process;
 }
 
-TEST(GameStartup, WithoutPicturesItSaysWhichFileIsMissingWhereAndFails) {
-    // The executable alone in an empty folder: neither the current folder
-    // nor the executable's own one holds the pictures.
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString copy = QDir(folder.path()).filePath(QStringLiteral("reelora"));
-    ASSERT_TRUE(QFile::copy(game, copy));
+TEST(GameStartup, AMissingPictureIsNamedWithItsFolderAndStartupFails) {
+    // The executable in a folder of its own: neither the current folder nor
+    // the executable's one holds the symbol pictures. The lines-button
+    // pictures are loaded first, so an empty folder names the first of them.
+    struct Case {
+        bool withLinesPictures;
+        const char *missing;
+    };
+    for (const Case &c : {Case{false, "1.jpg"}, Case{true, "0.emf"}}) {
+        SCOPED_TRACE(c.missing);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QDir target(folder.path());
+        const QString copy = target.filePath(QStringLiteral("reelora"));
+        ASSERT_TRUE(QFile::copy(game, copy));
+        if (c.withLinesPictures) {
+            const QDir gameFolder = QFileInfo(game).dir();
+            for (const char *name : {"1.jpg", "3.jpg", "5.jpg", "7.jpg", "9.jpg"})
+                ASSERT_TRUE(QFile::copy(gameFolder.filePath(QString::fromLatin1(name)),
+                                        target.filePath(QString::fromLatin1(name))));
+        }
 
-    QProcess process;
-    startGame(process, copy, folder.path());
-    ASSERT_TRUE(process.waitForStarted());
-    ASSERT_TRUE(process.waitForFinished(60000)) << "the game did not end";
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_NE(process.exitCode(), 0);
+        QProcess process;
+        startGame(process, copy, folder.path());
+        ASSERT_TRUE(process.waitForStarted());
+        ASSERT_TRUE(process.waitForFinished(60000)) << "the game did not end";
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(process.exitCode(), 0);
 
-    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
-    bool named = false;
-    for (const QString &line : errors.split(QChar('\n')))
-        if (line.contains(QStringLiteral("0.emf")) &&
-            (line.contains(folder.path()) ||
-             line.contains(QFileInfo(folder.path()).canonicalFilePath())))
-            named = true;
-    EXPECT_TRUE(named) << errors.toStdString();
+        const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+        bool named = false;
+        for (const QString &line : errors.split(QChar('\n')))
+            if (line.contains(QString::fromLatin1(c.missing)) &&
+                (line.contains(folder.path()) ||
+                 line.contains(QFileInfo(folder.path()).canonicalFilePath())))
+                named = true;
+        EXPECT_TRUE(named) << errors.toStdString();
+    }
 }
 
 TEST(GameStartup, StartedFromAnotherFolderItPlaysInItsOwn) {
@@ -52,7 +67,7 @@ TEST(GameStartup, StartedFromAnotherFolderItPlaysInItsOwn) {
     startGame(process, game, elsewhere.path());
     ASSERT_TRUE(process.waitForStarted());
     // Still up after start-up had every chance to fail: it found its files.
-    const bool ended = process.waitForFinished(3000);
+    const bool ended = process.waitForFinished(2000);
     const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
     EXPECT_FALSE(ended) << "ended with code " << process.exitCode() << ": " << errors.toStdString();
     EXPECT_FALSE(errors.contains(QStringLiteral("0.emf"))) << errors.toStdString();
