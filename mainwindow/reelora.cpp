@@ -137,6 +137,9 @@ void reelora::createControls() {
         auto *cell = new platform::StretchImage(background);
         cell->setAccessibleName(
             QStringLiteral("reel %1, row %2").arg(game::reelOfCell(k)).arg(game::rowOfCell(k) + 1));
+        // A cell always shows a whole opaque frame: nothing beneath it needs
+        // painting when it changes, which is fifteen times a display frame.
+        cell->setAttribute(Qt::WA_OpaquePaintEvent);
         cell->hide();
         c_.Image1[static_cast<std::size_t>(k)] = cell;
     }

@@ -109,7 +109,7 @@ protected:
         QDir::setCurrent(previousFolder_);
     }
 
-    // Copies the game's pictures and sounds into the test's own folder:
+    // Puts the game's pictures and sounds into the test's own folder:
     // symbols 0 to symbolCount - 1 and the lines pictures but `leaveOut`.
     void provideFiles(int symbolCount = 50, const QString &leaveOut = QString(),
                       QString into = QString()) {
@@ -126,7 +126,8 @@ protected:
         for (const QString &name : names) {
             if (name == leaveOut)
                 continue;
-            ASSERT_TRUE(QFile::copy(game.filePath(name), QDir(into).filePath(name)))
+            // Links, not copies: copying syncs every file to the disk.
+            ASSERT_TRUE(QFile::link(game.filePath(name), QDir(into).filePath(name)))
                 << "the game folder lacks " << name.toStdString();
         }
         QDir::setCurrent(into);
