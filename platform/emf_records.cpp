@@ -3,9 +3,11 @@
 #include <uemf.h>
 #include <uemf_safe.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 
 namespace platform {
 namespace {
@@ -197,6 +199,24 @@ QString checkBitmaps(const QByteArray &bytes, qsizetype at, std::uint32_t type,
     return {};
 }
 
+// The converter adds and subtracts the corners of an arc's box in plain
+// int; no picture has coordinates anywhere near where that overflows.
+constexpr std::uint32_t kArcRecords[] = {U_EMR_ARC, U_EMR_CHORD, U_EMR_PIE, U_EMR_ARCTO};
+constexpr std::int64_t kMaxArcCoordinate = std::int64_t{1} << 29;
+
+QString checkArc(const QByteArray &bytes, qsizetype at, std::uint32_t type, std::uint32_t size) {
+    if (std::find(std::begin(kArcRecords), std::end(kArcRecords), type) == std::end(kArcRecords))
+        return {};
+    if (size < offsetof(U_EMRARC, ptlEnd) + sizeof(U_POINTL))
+        return QStringLiteral("a record at byte %1 is too short").arg(at);
+    for (qsizetype corner = 0; corner < 4; ++corner) {
+        const std::int64_t v = readI32(bytes, at + offsetof(U_EMRARC, rclBox) + 4 * corner);
+        if (v < -kMaxArcCoordinate || v > kMaxArcCoordinate)
+            return QStringLiteral("an arc at byte %1 lies absurdly far out").arg(at);
+    }
+    return {};
+}
+
 QString checkCounts(const QByteArray &bytes, qsizetype at, std::uint32_t type, std::uint32_t size) {
     for (const CountField &field : kCountFields) {
         if (field.type != type)
@@ -287,6 +307,8 @@ EmfCheck checkEmfRecords(const QByteArray &bytes) {
             return refuse(text);
         if (const QString counts = checkCounts(bytes, at, type, size); !counts.isEmpty())
             return refuse(counts);
+        if (const QString arc = checkArc(bytes, at, type, size); !arc.isEmpty())
+            return refuse(arc);
         if (const QString bitmaps = checkBitmaps(bytes, at, type, size); !bitmaps.isEmpty())
             return refuse(bitmaps);
         if (!U_emf_record_safe(bytes.constData() + at))

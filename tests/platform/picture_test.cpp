@@ -373,6 +373,13 @@ TEST(BadPicture, StructurallyUnsafeRecordsAreRefused) {
              .record(8 /* polypolygon */, {0, 0, 72, 72, 0x40000000, 3, 3, 0, 0, 10, 0, 0, 10})
              .endOfFile()
              .finish()},
+        {"an arc whose box overflows the converter's arithmetic",
+         EmfBuilder(bounds, frame)
+             .record(45 /* arc */, {0x7FFFFFF0, 0x7FFFFFF0, 0x7FFFFFF0, 0x7FFFFFF0, 1, 1, 2, 2})
+             .endOfFile()
+             .finish()},
+        {"an end-of-file record counting a palette it does not hold",
+         EmfBuilder(bounds, frame).record(emftest::kEndOfFile, {0x40000000, 16, 20}).finish()},
         {"a bitmap far larger than any picture",
          EmfBuilder(bounds, frame)
              .record(81 /* stretchdibits */,
