@@ -3,6 +3,12 @@
 #include "windows/payout.h"
 #include "winners/winners_file.h"
 
+GameWindows::~GameWindows() {
+    tearingDown = true;
+    mainWindow.reset();
+    nameEntry.reset();
+}
+
 reeloraHooks gameHooks(game::SharedState &shared, GameWindows &windows) {
     return reeloraHooks{
         [&shared, &windows] {
@@ -13,6 +19,8 @@ reeloraHooks gameHooks(game::SharedState &shared, GameWindows &windows) {
         },
         [&windows] { startWinnersOver(windows.mainWindow.get()); },
         [&shared, &windows] {
+            if (windows.tearingDown)
+                return;
             if (!windows.nameEntry)
                 windows.nameEntry = std::make_unique<creditsdeck>(shared);
             windows.nameEntry->show();

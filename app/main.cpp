@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
@@ -22,15 +23,18 @@ int main(int argc, char **argv) {
     GameWindows windows;
     const reeloraHooks hooks = gameHooks(shared, windows);
 
-    auto *splash = new frmSplash([&] {
+    QPointer<frmSplash> splash = new frmSplash([&] {
         windows.mainWindow = std::make_unique<reelora>(shared, hooks, random);
         return windows.mainWindow->Form_Load();
     });
     splash->setAttribute(Qt::WA_DeleteOnClose);
     if (!splash->Form_Load()) {
         // The main window has already said which file is missing, and where.
-        delete splash;
+        delete splash.data();
         return 1;
     }
-    return app.exec();
+    const int exitCode = app.exec();
+    // The game can end within the splash's three seconds.
+    delete splash.data();
+    return exitCode;
 }

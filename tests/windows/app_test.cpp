@@ -57,6 +57,8 @@ TEST(GameStartup, AMissingPictureIsNamedWithItsFolderAndStartupFails) {
                  line.contains(QFileInfo(folder.path()).canonicalFilePath())))
                 named = true;
         EXPECT_TRUE(named) << errors.toStdString();
+        // A game that never started ends no game: no winners file appears.
+        EXPECT_FALSE(QFile::exists(target.filePath(QStringLiteral("name.dat"))));
     }
 }
 
