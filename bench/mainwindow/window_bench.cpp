@@ -1,6 +1,7 @@
 // Figures of the game window, printed one per line as "name value unit":
 //
 //   window_bench startup         the game window shown with its first symbols, then exit
+//   window_bench startup-phases  the same, with the time of each phase
 //   window_bench bare            a bare Qt window shown, then exit (the yardstick)
 //   window_bench spin N          N spins in real time: processor share and passes per second
 //   window_bench soak N SPEED    N spins at SPEED times real time with bet changes between,
@@ -71,13 +72,24 @@ void enterGameFolder() {
     std::_Exit(0);
 }
 
-int startup() {
+int startup(bool phases) {
     enterGameFolder();
+    const double t0 = wallSeconds();
     game::SharedState shared;
     game::MersenneRandom random;
     reelora window(shared, {}, random);
+    const double t1 = wallSeconds();
     if (!window.Form_Load())
         return 1;
+    const double t2 = wallSeconds();
+    if (phases) {
+        window.show();
+        QCoreApplication::processEvents();
+        (void)window.grab();
+        const double t3 = wallSeconds();
+        std::printf("construct %.1f ms\nform_load %.1f ms\nfirst_paint %.1f ms\n", 1e3 * (t1 - t0),
+                    1e3 * (t2 - t1), 1e3 * (t3 - t2));
+    }
     showAndEnd(window);
 }
 
@@ -198,7 +210,9 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "startup")
-        return startup();
+        return startup(false);
+    if (mode == "startup-phases")
+        return startup(true);
     if (mode == "bare")
         return bare();
     if (mode == "spin")
