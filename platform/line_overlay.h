@@ -24,6 +24,7 @@ public:
     // Index i is the line shape numbered i; the container grows as needed
     // (segment() grows it; the const one throws std::out_of_range).
     void resize(std::size_t count);
+    using QWidget::resize; // the widget's own size; it follows its parent anyway
     std::size_t count() const { return segments_.size(); }
     Segment &segment(std::size_t index);
     const Segment &segment(std::size_t index) const;

@@ -26,13 +26,13 @@ void putLE(QByteArray &out, std::uint32_t value, int bytes) {
 
 // A mono 16-bit wave file: a tone, then silence long enough that the end
 // of a loop cut short by the sound server is never part of the tone.
-void writeToneWave(const QString &path, double toneSeconds, double silenceSeconds) {
+void writeToneWave(const QString &path, double hertz, double toneSeconds, double silenceSeconds) {
     const int toneSamples = static_cast<int>(toneSeconds * rate);
     const int total = toneSamples + static_cast<int>(silenceSeconds * rate);
     QByteArray data;
     for (int i = 0; i < total; ++i) {
         const double s =
-            i < toneSamples ? 0.5 * std::sin(2 * std::numbers::pi * 660.0 * i / rate) : 0.0;
+            i < toneSamples ? 0.5 * std::sin(2 * std::numbers::pi * hertz * i / rate) : 0.0;
         putLE(data, static_cast<std::uint16_t>(static_cast<std::int16_t>(s * 32767)), 2);
     }
     QByteArray wave("RIFF");
@@ -68,7 +68,22 @@ std::ostream &operator<<(std::ostream &out, const Bursts &bursts) {
     return out << " s, of " << bursts.recorded << " s recorded";
 }
 
-Bursts findBursts(const QByteArray &raw) {
+// Strength of one frequency in a window of samples (Goertzel), as the
+// amplitude of a sine of that frequency, 0 to 1.
+double toneAmplitude(const std::int16_t *samples, std::size_t n, double hertz) {
+    const double coefficient = 2 * std::cos(2 * std::numbers::pi * hertz / rate);
+    double s1 = 0, s2 = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double s0 = samples[i] / 32768.0 + coefficient * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    const double power = s1 * s1 + s2 * s2 - coefficient * s1 * s2;
+    return 2 * std::sqrt(std::max(power, 0.0)) / static_cast<double>(n);
+}
+
+// Only the test's own tone counts, so that other sounds on the sink do not.
+Bursts findBursts(const QByteArray &raw, double hertz) {
     const auto *samples = reinterpret_cast<const std::int16_t *>(raw.constData());
     const std::size_t n = static_cast<std::size_t>(raw.size()) / 2;
     constexpr std::size_t window = rate / 100; // 10 ms
@@ -77,10 +92,7 @@ Bursts findBursts(const QByteArray &raw) {
     bool loud = false;
     int quietWindows = 0;
     for (std::size_t start = 0; start + window <= n; start += window) {
-        double sum = 0;
-        for (std::size_t i = start; i < start + window; ++i)
-            sum += static_cast<double>(samples[i]) * samples[i];
-        const bool windowLoud = std::sqrt(sum / window) > 0.05 * 32768;
+        const bool windowLoud = toneAmplitude(samples + start, window, hertz) > 0.2;
         if (windowLoud) {
             bursts.seconds += 0.01;
             if (!loud) {
@@ -147,15 +159,16 @@ protected:
         ASSERT_TRUE(dir.isValid());
         previous = QDir::currentPath();
         QDir::setCurrent(dir.path());
-        writeToneWave(QStringLiteral("tone.wav"), 0.25, 0.35);
+        writeToneWave(QStringLiteral("tone.wav"), toneHertz, 0.25, 0.35);
     }
     void TearDown() override {
         if (!previous.isEmpty())
             QDir::setCurrent(previous);
     }
 
-    // Plays through `play` while recording the sink for `seconds`.
-    template <class Play> Bursts record(double seconds, Play play) {
+    // Plays through `play` while recording the sink for `seconds`, and
+    // finds the bursts of the tone of `hertz`.
+    template <class Play> Bursts record(double hertz, double seconds, Play play) {
         const QString raw = dir.filePath(QStringLiteral("recording.raw"));
         {
             Recording recording(raw);
@@ -167,9 +180,11 @@ protected:
         QFile file(raw);
         if (!file.open(QIODevice::ReadOnly))
             ADD_FAILURE() << "no recording";
-        return findBursts(file.readAll());
+        return findBursts(file.readAll(), hertz);
     }
 
+    // Unlike anything else the tests play.
+    static constexpr double toneHertz = 1250.0;
     QTemporaryDir dir;
     QString previous;
     platform::MediaPlayer player;
@@ -178,7 +193,7 @@ protected:
 TEST_F(PulseAudioSink, PlaysTheFileAsOftenAsThePlayCountSays) {
     for (const int count : {1, 2}) {
         SCOPED_TRACE(count);
-        const Bursts bursts = record(0.6 * count + 0.5, [&] {
+        const Bursts bursts = record(toneHertz, 0.6 * count + 0.5, [&] {
             player.put(platform::MediaPlayer::dispatchUnknown19, 0);
             player.put(platform::MediaPlayer::dispatchPlayCount, count);
             player.put(platform::MediaPlayer::dispatchFileName, QStringLiteral("tone.wav"));
@@ -189,7 +204,7 @@ TEST_F(PulseAudioSink, PlaysTheFileAsOftenAsThePlayCountSays) {
 }
 
 TEST_F(PulseAudioSink, EmptyNameStopsTheSound) {
-    const Bursts bursts = record(1.0, [&] {
+    const Bursts bursts = record(toneHertz, 1.0, [&] {
         player.put(platform::MediaPlayer::dispatchPlayCount, 100000);
         player.put(platform::MediaPlayer::dispatchFileName, QStringLiteral("tone.wav"));
         QTest::qWait(900); // the first play and part of the second
