@@ -196,6 +196,10 @@ struct SettlementCase {
     bool forwardSign, reverseSign;
 };
 
+void PrintTo(const SettlementCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
 class SettlementOnScreen : public WindowTest,
                            public ::testing::WithParamInterface<SettlementCase> {};
 
