@@ -205,7 +205,7 @@ FileResult readOrCreate(const std::string &path, std::size_t maxBytes, FileHead 
 FileResult overwriteStart(const std::string &path, const std::vector<std::uint8_t> &prefix) {
     std::string target = path;
     if (const int error = resolveLinks(target))
-        return failure("Cannot follow the link", path, error);
+        return failure("Cannot write", path, error);
 
     // The old file must be writable in place: a read-only file is refused
     // even though the folder would let us rename over it.

@@ -96,7 +96,7 @@ TEST_F(WinnersFile, ReadsAndWritesBackFilesOfAnyLength) {
     const QByteArray full = handWrittenTable() + tail;
     const QByteArray blank =
         handTable(std::vector<std::pair<QByteArray, std::int32_t>>(10, {"", 0}));
-    for (const int length : {24, 30, 239, 240, static_cast<int>(full.size())}) {
+    for (const int length : {1, 23, 24, 30, 239, 240, static_cast<int>(full.size())}) {
         SCOPED_TRACE(length);
         const QByteArray stored = full.left(length);
         writeBytes(file(), stored);
