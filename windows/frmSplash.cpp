@@ -1,13 +1,16 @@
 #include "frmSplash.h"
 
+#include "platform/dialogs.h"
 #include "platform/picture.h"
 #include "reelora_version.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -56,10 +59,21 @@ void fitCaption(QLabel *label, int windowWidth) {
     label->setGeometry((windowWidth - width) / 2, designed.top(), width, height);
 }
 
+// A window system maps a new window in its own time; give it a moment (in
+// real time, bounded) so that the picture is really on the screen before the
+// main window's long load begins.
+void waitUntilOnScreen(QWidget *window) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window->windowHandle() && window->windowHandle()->isExposed()) &&
+           waited.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 } // namespace
 
 frmSplash::frmSplash(std::function<bool()> loadMainWindow, QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       loadMainWindow_(std::move(loadMainWindow)), picture_(splashPicture()) {
     setFixedSize(clientWidth, clientHeight);
     lblProductname = makeLabel(this, fromTwips(2880, 5640, 1335, 375));
@@ -90,10 +104,16 @@ bool frmSplash::Form_Load() {
     // The main window's load runs without returning to the event loop: the
     // splash must be painted now, not merely scheduled.
     show();
+    waitUntilOnScreen(this);
     repaint();
     QCoreApplication::processEvents();
     Timer2.setInterval(displayMilliseconds);
-    return loadMainWindow_ ? loadMainWindow_() : false;
+    const bool loaded = loadMainWindow_ ? loadMainWindow_() : false;
+    // The main window came up over the splash; the splash stays in front
+    // for the rest of its three seconds, as a splash does.
+    if (loaded && isVisible() && !platform::headlessPlatform())
+        raise();
+    return loaded;
 }
 
 void frmSplash::Timer2_Timer() {
