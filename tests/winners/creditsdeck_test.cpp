@@ -136,6 +136,9 @@ TEST_F(NameEntry, ABalanceThatBeatsARowTakesItAndEnterSavesTheName) {
     pass(3000ms); // waiting for a name: no timer
     EXPECT_TRUE(endings.empty());
 
+    type(row(0), "zz"); // read-only rows keep their text
+    EXPECT_EQ(row(0)->text(), shown("ANONYMOUS", 50000));
+
     QSignalSpy returned(row(8), &QLineEdit::returnPressed);
     type(row(8), "AB");
     QTest::keyClick(row(8), Qt::Key_Return);
