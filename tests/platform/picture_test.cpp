@@ -165,6 +165,10 @@ struct PlacementCase {
     QRect expected;  // where the rectangle must come out
 };
 
+void PrintTo(const PlacementCase &c, std::ostream *out) {
+    *out << c.name;
+}
+
 class PicturePlacement : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(PicturePlacement, RectangleLandsWhereItsBoundsAndFramePutIt) {
@@ -183,10 +187,11 @@ TEST_P(PicturePlacement, RectangleLandsWhereItsBoundsAndFramePutIt) {
     for (int y = 0; y < load.image->height(); ++y)
         for (int x = 0; x < load.image->width(); ++x) {
             const QRgb pixel = load.image->pixel(x, y);
-            if (inner.contains(x, y))
+            if (inner.contains(x, y)) {
                 ASSERT_EQ(QColor(pixel), fill) << c.name << " at " << x << "," << y;
-            else if (!outer.contains(x, y))
+            } else if (!outer.contains(x, y)) {
                 ASSERT_EQ(QColor(pixel), background) << c.name << " at " << x << "," << y;
+            }
         }
 }
 
@@ -200,6 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     QSize(50, 50), QRect(30, 20, 10, 10), QRect(10, 10, 10, 10)},
                       PlacementCase{"drawing beyond the frame is cut", QRect(0, 0, 73, 73),
                                     QSize(73, 73), QRect(60, 60, 40, 40), QRect(60, 60, 13, 13)},
+                      PlacementCase{"last device pixel fills the last twenty", QRect(0, 0, 10, 10),
+                                    QSize(200, 200), QRect(9, 9, 1, 1), QRect(180, 180, 20, 20)},
                       PlacementCase{"symbol sized", QRect(0, 0, 73, 73), QSize(73, 73),
                                     QRect(0, 0, 73, 73), QRect(0, 0, 73, 73)}),
     [](const auto &info) {
