@@ -19,7 +19,11 @@ struct PictureLoad {
 };
 
 // ".emf" files are drawn at their own size (their frame at 96 dpi) on
-// `background`; other files are read by Qt's image readers.
+// `background`, with the header's bounds (the device pixels drawn on)
+// filling that size from the top-left: a picture made for the symbol
+// canvas has bounds 0..72 and a frame of 73 pixels. Other files are read by
+// Qt's image readers. EMF+ records are ignored; the plain EMF records that
+// dual files carry beside them are drawn.
 PictureLoad loadPicture(const QString &path, QColor background = Qt::white);
 PictureLoad loadEmf(const QByteArray &bytes, QColor background = Qt::white);
 
