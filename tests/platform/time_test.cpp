@@ -259,3 +259,35 @@ TEST(EndProgramDeathTest, EndsAtOnceWithItsCodeAndNoExitHandler) {
 }
 
 } // namespace
+
+namespace {
+
+// The pattern of an animation: every pass waits for its frame, looks at the
+// timers' work, and the time moves on by one frame per pass.
+TEST_F(TimerTest, FiresInThePassAfterItsTimeHasCome) {
+    constexpr TimeSource::Duration frame{16'666'667};
+    for (const int interval : {2000, 3517, 6000}) {
+        SCOPED_TRACE(interval);
+        platform::Timer timer;
+        int firedInPass = -1;
+        int pass = 0;
+        timer.onTimer([&] {
+            firedInPass = pass;
+            timer.setInterval(0);
+        });
+        timer.setInterval(interval);
+        platform::FramePacer pacer;
+        const auto start = clock.now();
+        while (firedInPass < 0 && pass < 1000) {
+            ++pass;
+            pacer.waitForNextFrame();
+            clock.advance(frame);
+        }
+        const long long framesToDeadline =
+            (std::chrono::milliseconds(interval).count() * 1'000'000 + frame.count() - 1) /
+            frame.count();
+        EXPECT_EQ(firedInPass, framesToDeadline + 1) << (clock.now() - start).count();
+    }
+}
+
+} // namespace
