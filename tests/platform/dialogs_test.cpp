@@ -36,6 +36,7 @@ TEST(Dialogs, HeadlessQuestionWithoutAnswererIsNo) {
 
 TEST(Dialogs, ErrorIsOneLineOnStandardErrorAndNoBoxHeadless) {
     ASSERT_TRUE(platform::headlessPlatform());
+    reported = 0;
     platform::setErrorObserver([](const QString &, const QString &) { ++reported; });
     testing::internal::CaptureStderr();
     platform::reportError(nullptr, QStringLiteral("REELORA"),
