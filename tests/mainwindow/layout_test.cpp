@@ -39,10 +39,13 @@ QString textOf(QWidget *widget) {
     return {};
 }
 
+// The layout does not depend on the number of symbols; fewer load faster.
+constexpr int fewSymbols = 5;
+
 class LayoutTest : public WindowTest {};
 
 TEST_F(LayoutTest, DesignedControlsStandWhereTheTableSays) {
-    provideFiles();
+    provideFiles(fewSymbols);
     reelora &window = loadWindow({});
     const reelora::Controls &c = window.controls();
     const std::vector<Placement> table{
@@ -85,7 +88,7 @@ TEST_F(LayoutTest, DesignedControlsStandWhereTheTableSays) {
 }
 
 TEST_F(LayoutTest, ArraysAreLaidOutFromTheClientSize) {
-    provideFiles();
+    provideFiles(fewSymbols);
     reelora &window = loadWindow({});
     const reelora::Controls &c = window.controls();
 
@@ -135,7 +138,7 @@ TEST_F(LayoutTest, ArraysAreLaidOutFromTheClientSize) {
 }
 
 TEST_F(LayoutTest, ClientAreaIsFixedBelowTheMenuBar) {
-    provideFiles();
+    provideFiles(fewSymbols);
     reelora &window = loadWindow({});
     QWidget *client = window.centralWidget();
     EXPECT_EQ(client->size(), QSize(793, 550));
@@ -150,7 +153,7 @@ TEST_F(LayoutTest, ClientAreaIsFixedBelowTheMenuBar) {
 }
 
 TEST_F(LayoutTest, ColoursOfButtonsMetersAndSigns) {
-    provideFiles();
+    provideFiles(fewSymbols);
     reelora &window = loadWindow({});
     const reelora::Controls &c = window.controls();
     const QColor grey(224, 224, 224), yellow(255, 255, 0), red(255, 0, 0);
@@ -174,7 +177,7 @@ TEST_F(LayoutTest, ColoursOfButtonsMetersAndSigns) {
 // The backdrop: a black band 229 pixels high with five white panels 83
 // pixels wide from the top edge to 224.
 TEST_F(LayoutTest, ReelBackdropIsPaintedOnTheBackground) {
-    provideFiles();
+    provideFiles(fewSymbols);
     reelora &window = loadWindow({});
     const QImage &back = window.controls().background->image();
     const QColor black(0, 0, 0), white(255, 255, 255), grey(224, 224, 224);
@@ -196,7 +199,7 @@ TEST_F(LayoutTest, ReelBackdropIsPaintedOnTheBackground) {
 }
 
 TEST_F(LayoutTest, MenuHasSixItemsWithTheirShortcuts) {
-    provideFiles();
+    provideFiles(fewSymbols);
     reelora &window = loadWindow({});
     const reelora::Controls &c = window.controls();
     EXPECT_EQ(c.filer->title(), QStringLiteral("&file"));
@@ -271,7 +274,7 @@ TEST_F(LayoutTest, MissingRequiredPictureIsReportedByNameAndFolder) {
     for (const QString &missing : {QStringLiteral("0.emf"), QStringLiteral("5.jpg")}) {
         SCOPED_TRACE(missing.toStdString());
         QTemporaryDir folder;
-        provideFiles(50, missing, folder.path());
+        provideFiles(fewSymbols, missing, folder.path());
         reportedErrors().clear();
         makeWindow();
         EXPECT_FALSE(window_->Form_Load());
@@ -309,7 +312,7 @@ TEST_F(LayoutTest, EveryControlHasAnAccessibleName) {
 }
 
 TEST_F(LayoutTest, TabOrderStartsWithSpinAndWalksTheLinesButtons) {
-    provideFiles();
+    provideFiles(fewSymbols);
     reelora &window = loadWindow({});
     const reelora::Controls &c = window.controls();
     std::vector<QWidget *> chain;
@@ -331,7 +334,7 @@ TEST_F(LayoutTest, TabOrderStartsWithSpinAndWalksTheLinesButtons) {
 
 // A picture of the window; set REELORA_WINDOW_PICTURE to keep it as a file.
 TEST_F(LayoutTest, PictureOfTheWindowShowsReelsAndLine) {
-    provideFiles();
+    provideFiles(fewSymbols);
     reelora &window = loadWindow({});
     const QImage picture = window.grab().toImage();
     if (const char *path = std::getenv("REELORA_WINDOW_PICTURE"))
