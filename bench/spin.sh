@@ -51,4 +51,10 @@ xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
 export DISPLAY="$display"
 for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+# The X server draws what the game sends it: its share, over the same runs.
+ticks() { awk '{print $14 + $15}' "/proc/$xvfb_pid/stat"; }
+x0=$(ticks) w0=$(date +%s%N)
 QT_QPA_PLATFORM=xcb series xcb
+x1=$(ticks) w1=$(date +%s%N)
+printf 'xcb       the X server meanwhile: %5.1f %% of one core\n' \
+    "$(awk -v t="$((x1 - x0))" -v hz="$(getconf CLK_TCK)" -v ns="$((w1 - w0))" 'BEGIN {print 100 * t / hz / (ns / 1e9)}')"

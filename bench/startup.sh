@@ -35,23 +35,27 @@ wall_ms() {
 }
 
 series() { # label
-    local label="$1" g=() b=() gi=() bi=()
+    local label="$1" g=() b=() gi=() bi=() t=()
     (cd "$game_dir" && "$window" >/dev/null 2>&1 && "$bare" >/dev/null 2>&1) # warm the caches
     for _ in $(seq "$runs"); do
         g+=("$(cd "$game_dir" && wall_ms "$window")")
         b+=("$(cd "$game_dir" && wall_ms "$bare")")
         gi+=("$(cd "$game_dir" && "$window" 2>/dev/null | awk '/^main_to_painted_ms/ {print $2}')")
         bi+=("$(cd "$game_dir" && "$bare" 2>/dev/null | awk '/^main_to_painted_ms/ {print $2}')")
+        t+=("$(cd "$game_dir" && "$bare" --text 2>/dev/null | awk '/^main_to_painted_ms/ {print $2}')")
     done
-    local gm bm gim bim
+    local gm bm gim bim tm
     gm=$(printf '%s\n' "${g[@]}" | median)
     bm=$(printf '%s\n' "${b[@]}" | median)
     gim=$(printf '%s\n' "${gi[@]}" | median)
     bim=$(printf '%s\n' "${bi[@]}" | median)
+    tm=$(printf '%s\n' "${t[@]}" | median)
     printf '%-9s game window   process %8.1f ms   main() to painted %8.1f ms\n' "$label" "$gm" "$gim"
     printf '%-9s bare window   process %8.1f ms   main() to painted %8.1f ms\n' "$label" "$bm" "$bim"
     printf '%-9s ratio         process %8.2f      main() to painted %8.2f   (aim <= 1.5, %s runs)\n' \
         "$label" "$(ratio "$gm" "$bm")" "$(ratio "$gim" "$bim")" "$runs"
+    printf '%-9s (for scale: the bare window with one line of text, main() to painted %.1f ms)\n' \
+        "$label" "$tm"
 }
 
 QT_QPA_PLATFORM=offscreen series offscreen
