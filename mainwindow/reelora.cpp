@@ -95,12 +95,17 @@ reelora::reelora(game::SharedState &shared, reeloraHooks hooks, game::RandomSour
 }
 
 reelora::~reelora() {
-    // However the window ends, the game ends with the name entry; only once.
-    if (!nameEntryShown_) {
-        nameEntryShown_ = true;
-        if (hooks_.showNameEntry)
-            hooks_.showNameEntry();
-    }
+    showNameEntryOnce();
+}
+
+// However the window ends, a game ends with the name entry, and only once. A
+// window whose start-up failed played no game and asks for none.
+void reelora::showNameEntryOnce() {
+    if (nameEntryShown_ || !loaded_)
+        return;
+    nameEntryShown_ = true;
+    if (hooks_.showNameEntry)
+        hooks_.showNameEntry();
 }
 
 // ---------------------------------------------------------------------------
@@ -443,6 +448,7 @@ void reelora::buildFrames() {
 // The meters and the first game.
 
 void reelora::display() {
+    loaded_ = true;
     c_.Text3->setText(QString::fromUtf8(game::startingBalanceText));
     c_.Text1->show();
     c_.Command1->show();
@@ -511,11 +517,7 @@ void reelora::closeEvent(QCloseEvent *event) {
         event->ignore();
         return;
     }
-    if (!nameEntryShown_) {
-        nameEntryShown_ = true;
-        if (hooks_.showNameEntry)
-            hooks_.showNameEntry();
-    }
+    showNameEntryOnce();
     event->accept();
 }
 

@@ -157,6 +157,7 @@ private:
     void starter_Click();
     void displayer_Click();
     void leaveGame();
+    void showNameEntryOnce();
 
     game::SharedState &shared_;
     reeloraHooks hooks_;
@@ -171,6 +172,7 @@ private:
     bool spinInProgress_ = false;
     bool closing_ = false;        // the player closed the window mid-spin
     bool nameEntryShown_ = false; // the name-entry window has been asked for
+    bool loaded_ = false;         // start-up reached display: a game was played
     int beepCount_ = 0;
     int strobeFlashCount_ = 0;
     int animationPassCount_ = 0;

@@ -281,7 +281,10 @@ TEST_F(LayoutTest, MissingRequiredPictureIsReportedByNameAndFolder) {
         ASSERT_EQ(reportedErrors().size(), 1u);
         EXPECT_TRUE(reportedErrors()[0].contains(missing));
         EXPECT_TRUE(reportedErrors()[0].contains(QDir::toNativeSeparators(folder.path())));
+        EXPECT_FALSE(window_->isVisible());
+        // No game was played, so none ends with a name entry.
         window_.reset();
+        EXPECT_EQ(nameEntries_, 0);
     }
 }
 

@@ -419,6 +419,30 @@ TEST_F(SpinTest, NewGameResetsOnlyTheBalance) {
     EXPECT_EQ(c.Text3->text(), QStringLiteral("2498"));
 }
 
+// Keyboard play: SPIN has the focus, so the space bar spins; typing into the
+// TOTAL BET box changes no bet.
+TEST_F(SpinTest, KeyboardSpinsAndTheBetBoxIsNotTheBet) {
+    provideFiles();
+    std::vector<float> values;
+    scriptEndingOn(cells(noWinTop, {0, 12, 24, 36, 48}, noWinBottom), 50).appendTo(values);
+    reelora &window = loadWindow(values);
+    const reelora::Controls &c = window.controls();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    c.Text2->setFocus();
+    QTest::keyClicks(c.Text2, QStringLiteral("999"));
+    ASSERT_EQ(c.Text2->text(), QStringLiteral("1999"));
+    c.Commandlines[2]->click(); // 3 lines; the focus goes back to SPIN
+    ASSERT_EQ(window.focusWidget(), c.Command1);
+    int settled = 0;
+    QObject::connect(&window, &reelora::spinSettled, &window, [&] { ++settled; });
+    QTest::keyClick(c.Command1, Qt::Key_Space);
+    EXPECT_EQ(settled, 1);
+    EXPECT_EQ(window.lastSettlement().stake, *game::Amount::fromWhole(3));
+    EXPECT_EQ(c.Text3->text(), QStringLiteral("2497"));
+    EXPECT_EQ(window.focusWidget(), c.Command1);
+}
+
 TEST_F(SpinTest, MenuCommandsCallTheirWindows) {
     provideFiles();
     reelora &window = loadWindow({});
