@@ -6,8 +6,12 @@ namespace platform {
 void yield();
 
 // Processes events and waits in the event loop until one display frame
-// (1/60 s on the time source) has passed since the previous call began.
-// The spin's animation passes are paced by it.
+// (1/60 s on the time source) has passed since the previous frame began.
+// The spin's animation passes are paced by it. The first call only
+// processes events; later ones keep a steady 60 frames a second of source
+// time, without a burst of catch-up frames after a pass that took longer
+// than a frame. Timers fire and windows repaint while it waits; it sleeps
+// rather than spins.
 class FramePacer {
 public:
     void waitForNextFrame();
