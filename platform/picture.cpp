@@ -123,7 +123,12 @@ PictureLoad loadPicture(const QString &path, QColor background) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failed(QStringLiteral("the file cannot be read: %1").arg(file.errorString()));
-    const QByteArray bytes = file.read(kMaxPictureFileBytes + 1);
+    // Refuse an oversized file before reading: read(max) would reserve the
+    // whole maximum for every small picture.
+    if (file.size() > kMaxPictureFileBytes)
+        return failed(QStringLiteral("the file is too large"));
+    // One byte more than the size shows a file that grew meanwhile.
+    const QByteArray bytes = file.read(file.size() + 1);
     if (bytes.size() > kMaxPictureFileBytes)
         return failed(QStringLiteral("the file is too large"));
     if (info.suffix().compare(QLatin1String("emf"), Qt::CaseInsensitive) == 0)
