@@ -1,0 +1,636 @@
+#!/usr/bin/python3
+"""Looks at a running Reelora from outside: as an accessibility client (the
+AT-SPI tree: names, geometry, actions, descriptions) and as a picture of the
+screen. Started by scripts/a11y-check inside a private D-Bus session on a
+virtual display; see that script for the set-up.
+
+Every expected value is worked out here from the game's layout and pay rules,
+not read from the game's code.
+"""
+
+import argparse
+import os
+import re
+import signal
+import struct
+import subprocess
+import sys
+import time
+from fractions import Fraction
+
+CLIENT_W, CLIENT_H = 793, 550
+CELL_W = CELL_H = 73
+START_BALANCE = 2500
+
+results = []  # (name, passed, detail)
+
+
+def check(name, passed, detail=""):
+    results.append((name, bool(passed), detail))
+    mark = "PASS" if passed else "FAIL"
+    print(f"{mark}  {name}" + (f"  ({detail})" if detail else ""), flush=True)
+    return passed
+
+
+# ---------------------------------------------------------------------------
+# The layout, from its formulas: single-precision values placed at the
+# nearest whole pixel, ties to the even one.
+
+
+def f32(value):
+    return struct.unpack("f", struct.pack("f", value))[0]
+
+
+def pixel(value):
+    return round(f32(value))  # round() ties to even
+
+
+def expected_layout():
+    """name -> (left, top, width, height) in the client area."""
+    layout = {
+        "SPIN": (576, 240, 209, 137),
+        "win both directions <---------->": (672, 384, 113, 73),
+        "BET MAX": (672, 464, 113, 73),
+        "credits paid": (8, 400, 313, 41),  # the meters, by caption
+        "total credits": (336, 400, 321, 41),
+        "TOTAL BET": (8, 480, 209, 41),
+        "NET GAIN": (232, 480, 209, 41),
+    }
+    lines_w = f32(f32(CLIENT_W) / f32(13))
+    for i in range(1, 6):
+        k = 2 * i - 1
+        layout[f"{k} lines"] = (pixel(f32(lines_w * (k - 1))), 232, pixel(lines_w), 65)
+    cre_left, cre_top = 0.0, 304.0
+    cre_w = f32(f32(CLIENT_W - cre_left) / f32(8))
+    cre_h = f32(f32(CLIENT_H - cre_top) / f32(8))
+    for i in range(1, 11):
+        c, r = (i - 1) % 5, (i - 1) // 5
+        layout[f"{i} credits per line"] = (
+            pixel(f32(cre_left + f32(cre_w * c))),
+            pixel(f32(cre_top + f32(cre_h * r))),
+            pixel(cre_w),
+            pixel(cre_h),
+        )
+    for k in range(1, 16):
+        column, row = (k - 1) % 5 + 2, (k - 1) // 5
+        left = f32(f32(f32(column) * f32(CLIENT_W)) / f32(8)) - f32(CELL_W / 2)
+        layout[f"reel {(k - 1) % 5 + 1}, row {row + 1}"] = (
+            pixel(left),
+            pixel(5 + row * CELL_H),
+            CELL_W,
+            CELL_H,
+        )
+    return layout
+
+
+LABELS = {
+    "credits paid": (72, 376, 201, 41),
+    "total credits": (400, 376, 185, 41),
+    "TOTAL BET": (56, 456, 121, 33),
+}
+
+
+def cell_name(k):
+    return f"reel {(k - 1) % 5 + 1}, row {(k - 1) // 5 + 1}"
+
+
+# ---------------------------------------------------------------------------
+# The pay rules, written from their description.
+
+PAYLINES = {
+    1: (6, 7, 8, 9, 10),
+    2: (1, 2, 3, 4, 5),
+    3: (11, 12, 13, 14, 15),
+    4: (1, 7, 3, 9, 5),
+    5: (11, 7, 13, 9, 15),
+    6: (6, 12, 8, 14, 10),
+    7: (6, 2, 8, 4, 10),
+    8: (1, 2, 8, 14, 15),
+    9: (11, 12, 8, 4, 5),
+}
+
+
+def multiplier(s):
+    """Line multiplier of one reading, in ten-thousandths."""
+    colour = [x // 5 for x in s]
+    figure = [x % 5 for x in s]
+    a = b = c = 0.0
+    if s[0] == s[1]:
+        a = (colour[0] + 1) * 1.75
+        for i in (1, 2, 3):
+            if s[i] != s[i + 1]:
+                break
+            a *= 10
+    if colour[0] == colour[1] == colour[2]:
+        b = (colour[0] + 1) * 3.0
+        if colour[2] == colour[3]:
+            b *= 10
+            if s[3] == s[4]:
+                b *= 10
+    if figure[0] == figure[1] == figure[2]:
+        c = ((s[0] + s[1] + s[2]) // 5 + 1) / 3
+        if figure[2] == figure[3]:
+            c = ((s[0] + s[1] + s[2] + s[3]) // 5 + 1) / 1.5
+            if s[3] == s[4]:
+                c = float((sum(s)) // 5 + 1)
+    return round((a + b + c) * 10000)
+
+
+def settle(symbols, balance, credits_per_line, lines, both_ways):
+    """symbols: cell number -> symbol. Returns (paid, balance, net)."""
+    stake = credits_per_line * lines * (2 if both_ways else 1)
+    balance -= stake
+    in_play = [k for k in range(1, 10) if k <= lines] if lines in (1, 3, 5, 7, 9) else []
+    readings = [PAYLINES[k] for k in in_play]
+    if both_ways:
+        readings += [tuple(reversed(PAYLINES[k])) for k in in_play]
+    total = Fraction(0)
+    for cells in readings:
+        m = Fraction(multiplier([symbols[c] for c in cells]), 10000)
+        win = m * credits_per_line
+        total += round(win)  # Fraction rounding ties to even
+        if win > 0:
+            total += credits_per_line
+    if total > 0:
+        balance += total
+    if balance <= 0:
+        balance = START_BALANCE
+    return int(total), int(balance), int(balance - START_BALANCE)
+
+
+def self_test_model():
+    worked = [
+        ((0, 0, 12, 1, 1), 17500),
+        ((5, 6, 7, 12, 8), 60000),
+        ((5, 6, 7, 8, 9), 600000),
+        ((5, 6, 7, 8, 8), 6000000),
+        ((3, 8, 13, 18, 23), 60000),
+        ((4, 9, 14, 19, 19), 140000),
+        ((0, 5, 0, 3, 3), 6667),
+        ((7, 7, 7, 7, 7), 41080000),
+        ((49, 49, 49, 49, 49), 205500000),
+        ((12, 0, 0, 0, 0), 0),
+    ]
+    bad = [(s, multiplier(list(s)), m) for s, m in worked if multiplier(list(s)) != m]
+    sevens = {k: 40 for k in range(1, 16)}
+    for k in PAYLINES[1]:
+        sevens[k] = 7
+    both = settle(sevens, 2500, 1, 1, True)
+    return check(
+        "pay model reproduces the worked readings",
+        not bad and both == (8218, 2500 - 2 + 8218, 8216),
+        f"mismatches {bad}, both-ways sevens {both}" if bad or both[0] != 8218 else "",
+    )
+
+
+# ---------------------------------------------------------------------------
+# The accessibility tree.
+
+pyatspi = None
+
+
+def fresh(acc):
+    try:
+        acc.clear_cache()
+    except Exception:
+        pass
+    return acc
+
+
+def walk(acc, depth=0):
+    yield acc
+    if depth > 30:
+        return
+    try:
+        count = fresh(acc).childCount
+    except Exception:
+        return
+    for i in range(count):
+        try:
+            child = acc.getChildAtIndex(i)
+        except Exception:
+            continue
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def states(acc):
+    return fresh(acc).getState()
+
+
+def showing(acc):
+    return states(acc).contains(pyatspi.STATE_SHOWING)
+
+
+def enabled(acc):
+    return states(acc).contains(pyatspi.STATE_SENSITIVE)
+
+
+def extents(acc):
+    box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (box.x, box.y, box.width, box.height)
+
+
+def text_of(acc):
+    fresh(acc)
+    t = acc.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def press(acc):
+    action = acc.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    index = names.index("Press") if "Press" in names else 0
+    return action.doAction(index)
+
+
+def find_app(pid, timeout):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            try:
+                if app is not None and app.get_process_id() == pid:
+                    for j in range(app.childCount):
+                        frame = app.getChildAtIndex(j)
+                        if frame is not None and frame.name == "REELORA" and showing(frame):
+                            return app, frame
+            except Exception:
+                pass
+        time.sleep(0.2)
+    return None, None
+
+
+def give_input_focus():
+    try:
+        found = subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^REELORA$"],
+            capture_output=True, text=True, timeout=10,
+        ).stdout.split()
+        if not found:
+            return False
+        return subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], timeout=10).returncode == 0
+    except (OSError, subprocess.TimeoutExpired):
+        return False
+
+
+class Window:
+    """The main window's accessible objects, looked up by name and role."""
+
+    def __init__(self, frame):
+        self.frame = frame
+        self.refresh()
+
+    def refresh(self):
+        self.all = list(walk(self.frame))
+
+    def named(self, name, role=None):
+        for acc in self.all:
+            try:
+                if fresh(acc).name == name and (role is None or acc.getRole() == role):
+                    return acc
+            except Exception:
+                continue
+        return None
+
+    def button(self, name):
+        return self.named(name, pyatspi.ROLE_PUSH_BUTTON)
+
+    def meter(self, caption):
+        for acc in self.all:
+            try:
+                if fresh(acc).name == caption and acc.getRole() in (
+                    pyatspi.ROLE_TEXT,
+                    pyatspi.ROLE_ENTRY,
+                    pyatspi.ROLE_PASSWORD_TEXT,
+                ):
+                    return acc
+            except Exception:
+                continue
+        return None
+
+    def net_meter(self):
+        return self.meter("NET GAIN") or self.meter("NET LOSS")
+
+    def net_caption(self):
+        for acc in self.all:
+            try:
+                if acc.getRole() == pyatspi.ROLE_LABEL and fresh(acc).name in ("NET GAIN", "NET LOSS"):
+                    return acc
+            except Exception:
+                continue
+        return None
+
+
+def wait_for(predicate, timeout, interval=0.05):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        try:
+            if predicate():
+                return True
+        except Exception:
+            pass
+        time.sleep(interval)
+    return False
+
+
+# ---------------------------------------------------------------------------
+# The picture of the screen.
+
+
+def screenshot(path):
+    subprocess.run(["import", "-window", "root", path], check=True)
+    ppm = subprocess.run(["convert", path, "ppm:-"], check=True, capture_output=True).stdout
+    fields = []
+    pos = 0
+    while len(fields) < 4:
+        while ppm[pos : pos + 1].isspace():
+            pos += 1
+        if ppm[pos : pos + 1] == b"#":
+            pos = ppm.index(b"\n", pos)
+            continue
+        end = pos
+        while not ppm[end : end + 1].isspace():
+            end += 1
+        fields.append(ppm[pos:end])
+        pos = end
+    pos += 1
+    width, height = int(fields[1]), int(fields[2])
+    data = ppm[pos:]
+
+    def at(x, y):
+        i = (y * width + x) * 3
+        return tuple(data[i : i + 3])
+
+    return at
+
+
+def close_to(colour, expected, tolerance=8):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, expected))
+
+
+BLACK, WHITE, GREY, YELLOW = (0, 0, 0), (255, 255, 255), (224, 224, 224), (255, 255, 0)
+
+
+def check_picture(tag, at, origin, layout, highlighted, plain):
+    ox, oy = origin
+    samples = [
+        ("black band left of the reels", (40, 50), BLACK),
+        ("black band right of the reels", (750, 200), BLACK),
+        ("black band below the panels", (400, 226), BLACK),
+        ("black gap between reels 1 and 2", (248, 10), BLACK),
+        ("grey background below the band", (400, 230), GREY),
+        ("grey background beside SPIN", (560, 300), GREY),
+        ("right-arrow sign's yellow corner", (88, 104), YELLOW),
+    ]
+    for reel in range(1, 6):
+        left = layout[cell_name(reel)][0]
+        samples.append((f"white panel above reel {reel}", (left + 36, 2), WHITE))
+        samples.append((f"white panel left of reel {reel}", (left - 3, 60), WHITE))
+    for name in highlighted:
+        x, y, w, h = layout[name]
+        samples.append((f"'{name}' highlighted", (x + 4, y + h - 4), YELLOW))
+    for name in plain:
+        x, y, w, h = layout[name]
+        samples.append((f"'{name}' plain", (x + 4, y + h - 4), GREY))
+    bad = []
+    for what, (x, y), colour in samples:
+        got = at(ox + x, oy + y)
+        if not close_to(got, colour):
+            bad.append(f"{what} at {x},{y}: {got}, expected {colour}")
+    check(f"{tag}: picture matches the layout ({len(samples)} pixels)", not bad, "; ".join(bad))
+
+
+# ---------------------------------------------------------------------------
+
+
+DESCRIPTION = re.compile(r"^symbol (\d+), colour (\d+), figure (\d+), (\S.*)$")
+
+
+def read_cells(win, maxsymbol):
+    symbols, bad, names = {}, [], {}
+    for k in range(1, 16):
+        acc = win.named(cell_name(k))
+        if acc is None:
+            bad.append(f"{cell_name(k)}: missing")
+            continue
+        text = fresh(acc).description
+        m = DESCRIPTION.match(text or "")
+        if not m:
+            bad.append(f"{cell_name(k)}: {text!r}")
+            continue
+        s, colour, figure = int(m.group(1)), int(m.group(2)), int(m.group(3))
+        if not (0 <= s <= maxsymbol) or colour != s // 5 or figure != s % 5:
+            bad.append(f"{cell_name(k)}: {text!r}")
+        words = m.group(4)
+        # One name per colour and one per figure, the same wherever it shows.
+        if names.setdefault(("symbol", s), words) != words:
+            bad.append(f"{cell_name(k)}: {words!r} differs for the same symbol")
+        symbols[k] = s
+    return symbols, bad
+
+
+def spin_round(win, tag, bet, maxsymbol, shot_dir, origin, layout, highlighted, plain):
+    credits_per_line, lines, both_ways = bet
+    spin = win.button("SPIN")
+    balance_before = int(text_of(win.meter("total credits")))
+    bet_text_before = text_of(win.meter("TOTAL BET"))
+    press(spin)
+    started = wait_for(lambda: not enabled(spin), 5)
+    check(f"{tag}: SPIN pressed through the action interface starts a spin", started)
+    if started:
+        locked = [
+            n
+            for n in ["win both directions <---------->", "win one direction ------->", "BET MAX"]
+            + [f"{2 * i - 1} lines" for i in range(1, 6)]
+            + [f"{i} credits per line" for i in range(1, 11)]
+            if win.button(n) is not None and enabled(win.button(n))
+        ]
+        check(f"{tag}: every bet control is disabled during the spin", not locked, ", ".join(locked))
+        # Try to change the bet mid-spin; it must not take.
+        try:
+            press(win.button("3 lines"))
+        except Exception:
+            pass
+    settled = wait_for(lambda: enabled(spin), 40, 0.1)
+    check(f"{tag}: the spin settles (SPIN enabled again)", settled)
+    if not settled:
+        return
+    win.refresh()
+    check(
+        f"{tag}: the bet did not change during the spin",
+        text_of(win.meter("TOTAL BET")) == bet_text_before,
+        text_of(win.meter("TOTAL BET")),
+    )
+    check(f"{tag}: SPIN has the keyboard focus after the spin",
+          states(spin).contains(pyatspi.STATE_FOCUSED))
+    symbols, bad = read_cells(win, maxsymbol)
+    check(f"{tag}: every reel cell describes its symbol", not bad, "; ".join(bad))
+    if bad:
+        return
+    paid, balance, net = settle(symbols, balance_before, credits_per_line, lines, both_ways)
+    net_meter, caption = win.net_meter(), win.net_caption()
+    got = (
+        text_of(win.meter("credits paid")),
+        text_of(win.meter("total credits")),
+        text_of(net_meter) if net_meter else None,
+        fresh(caption).name if caption else None,
+    )
+    want = (str(paid), str(balance), str(net), "NET LOSS" if net < 0 else "NET GAIN")
+    grid = " ".join(str(symbols[k]) for k in range(1, 16))
+    check(
+        f"{tag}: meters agree with the model (paid, total, net, caption)",
+        got == want,
+        f"cells {grid}; screen {got}, model {want}",
+    )
+    check(
+        f"{tag}: net meter is named after its caption",
+        net_meter is not None and caption is not None and fresh(net_meter).name == caption.name,
+    )
+    path = os.path.join(shot_dir, f"{tag.replace(' ', '-')}.png")
+    at = screenshot(path)
+    print(f"      screenshot: {path}", flush=True)
+    check_picture(tag, at, origin, layout, highlighted, plain)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--game-dir", required=True)
+    parser.add_argument("--shots", required=True)
+    args = parser.parse_args()
+
+    self_test_model()
+
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    env.pop("QT_ACCESSIBILITY", None)
+    game = None
+    try:
+        time.sleep(0.5)
+        global pyatspi
+        import pyatspi as module
+
+        pyatspi = module
+        game = subprocess.Popen([os.path.join(args.game_dir, "reelora")], cwd=args.game_dir, env=env)
+        app, frame = find_app(game.pid, 30)
+        if not check("main window 'REELORA' appears in the accessibility tree", frame is not None):
+            return
+        # A bare X server has no window manager to give the window the
+        # input focus; without it no widget of the window has the focus.
+        focus_given = give_input_focus()
+        win = Window(frame)
+        spin = win.button("SPIN")
+        wait_for(lambda: spin is not None and showing(spin) and enabled(spin), 10)
+        win.refresh()
+        check("window takes the input focus (xdotool)", focus_given)
+        check("SPIN has the keyboard focus after start-up",
+              wait_for(lambda: states(spin).contains(pyatspi.STATE_FOCUSED), 3))
+
+        maxsymbol = 0
+        while maxsymbol < 49 and os.path.exists(os.path.join(args.game_dir, f"{maxsymbol + 1}.emf")):
+            maxsymbol += 1
+
+        client = win.named("REELORA", pyatspi.ROLE_FILLER) or next(
+            (a for a in win.all if a is not frame and fresh(a).name == "REELORA"), None
+        )
+        if not check("client area is exposed, named after the window", client is not None):
+            return
+        cx, cy, cw, ch = extents(client)
+        check("client area is 793 x 550", (cw, ch) == (CLIENT_W, CLIENT_H), f"{cw} x {ch}")
+        fx, fy, fw, fh = extents(frame)
+        check(
+            "window is centred on the 1024 x 768 screen",
+            (fx, fy) == (round((1024 - fw) / 2), round((768 - fh) / 2)),
+            f"at {fx},{fy}, size {fw} x {fh}",
+        )
+        check("client area lies below the menu bar, full width", cx == fx and cy > fy and cy + ch == fy + fh,
+              f"client at {cx},{cy}")
+
+        layout = expected_layout()
+        wrong, missing, unnamed_actions = [], [], []
+        for name, box in layout.items():
+            acc = win.meter(name) if name in LABELS or name == "NET GAIN" else win.named(name)
+            if acc is None:
+                missing.append(name)
+                continue
+            x, y, w, h = extents(acc)
+            got = (x - cx, y - cy, w, h)
+            if got != box or not showing(acc):
+                wrong.append(f"{name}: {got}, expected {box}")
+            if acc.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+                try:
+                    if acc.queryAction().nActions < 1:
+                        unnamed_actions.append(name)
+                except NotImplementedError:
+                    unnamed_actions.append(name)
+        for name, box in LABELS.items():
+            acc = win.named(name, pyatspi.ROLE_LABEL)
+            if acc is None:
+                missing.append(f"label {name}")
+                continue
+            x, y, w, h = extents(acc)
+            if (x - cx, y - cy, w, h) != box:
+                wrong.append(f"label {name}: {(x - cx, y - cy, w, h)}, expected {box}")
+        check("every control is found by its accessible name", not missing, ", ".join(missing))
+        check("every control lies where the layout puts it", not wrong, "; ".join(wrong))
+        check("every button offers a press action", not unnamed_actions, ", ".join(unnamed_actions))
+        sign = win.named("wins left to right")
+        check(
+            "direction signs: right arrow at 88,104 shown, left arrow hidden",
+            sign is not None
+            and tuple(a - b for a, b in zip(extents(sign)[:2], (cx, cy))) == (88, 104)
+            and (win.named("wins right to left") is None or not showing(win.named("wins right to left"))),
+        )
+        symbols, bad = read_cells(win, maxsymbol)
+        check("every reel cell describes its first symbol", not bad, "; ".join(bad))
+        check("start-up meters: total 2500, paid 0, bet 1, net 0",
+              [text_of(win.meter(n)) for n in ("total credits", "credits paid", "TOTAL BET")]
+              + [text_of(win.net_meter())] == ["2500", "0", "1", "0"])
+
+        lines_names = [f"{2 * i - 1} lines" for i in range(1, 6)]
+        cre_names = [f"{i} credits per line" for i in range(1, 11)]
+        spin_round(win, "round 1", (1, 1, False), maxsymbol, args.shots, (cx, cy), layout,
+                   ["1 lines", "1 credits per line"], lines_names[1:] + cre_names[1:])
+
+        press(win.button("9 lines"))
+        ok9 = wait_for(lambda: text_of(win.meter("TOTAL BET")) == "9", 5)
+        press(win.button("win both directions <---------->"))
+        win.refresh()
+        ok_both = wait_for(lambda: win.meter("TOTAL BET") is not None
+                           and text_of(win.meter("TOTAL BET")) == "18", 5)
+        win.refresh()
+        toggled = win.button("win one direction ------->")
+        check("9 lines and both directions chosen through the tree: TOTAL BET 18, caption switched",
+              ok9 and ok_both and toggled is not None)
+        check("SPIN has the keyboard focus after the bet changes",
+              states(win.button("SPIN")).contains(pyatspi.STATE_FOCUSED))
+        left_sign = win.named("wins right to left")
+        check("both-directions sign shown at 680,104",
+              left_sign is not None and showing(left_sign)
+              and tuple(a - b for a, b in zip(extents(left_sign)[:2], (cx, cy))) == (680, 104))
+        layout_round2 = dict(layout)
+        layout_round2["win one direction ------->"] = layout["win both directions <---------->"]
+        spin_round(win, "round 2", (1, 9, True), maxsymbol, args.shots, (cx, cy), layout_round2,
+                   ["9 lines", "1 credits per line", "win one direction ------->"],
+                   lines_names[:4] + cre_names[1:])
+    finally:
+        for proc in (game, bus):
+            if proc is not None and proc.poll() is None:
+                proc.send_signal(signal.SIGTERM)
+                try:
+                    proc.wait(5)
+                except subprocess.TimeoutExpired:
+                    proc.kill()
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Exception as error:  # a crash of the check is a failure, not a pass
+        check("the check ran to the end", False, repr(error))
+    failed = [name for name, ok, _ in results if not ok]
+    print()
+    print(f"{len(results) - len(failed)} passed, {len(failed)} failed")
+    print("RESULT: " + ("FAIL" if failed or not results else "PASS"))
+    sys.exit(1 if failed or not results else 0)
