@@ -262,6 +262,65 @@ def find_app(pid, timeout):
     return None, None
 
 
+def key(keys):
+    try:
+        subprocess.run(["xdotool", "key", keys], timeout=10)
+    except (OSError, subprocess.TimeoutExpired):
+        pass
+
+
+def request_close(title):
+    """Asks the window to close as a window manager's close button does:
+    a WM_DELETE_WINDOW message (there is no window manager to send it)."""
+    import ctypes
+
+    found = subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], capture_output=True, text=True
+    ).stdout.split()
+    if not found:
+        return False
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [
+            ("type", ctypes.c_int),
+            ("serial", ctypes.c_ulong),
+            ("send_event", ctypes.c_int),
+            ("display", ctypes.c_void_p),
+            ("window", ctypes.c_ulong),
+            ("message_type", ctypes.c_ulong),
+            ("format", ctypes.c_int),
+            ("l", ctypes.c_long * 5),
+        ]
+
+    class Event(ctypes.Union):
+        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    display = x11.XOpenDisplay(None)
+    if not display:
+        return False
+    window = int(found[0])
+    event = Event()
+    event.xclient.type = 33  # ClientMessage
+    event.xclient.display = display
+    event.xclient.window = window
+    event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.xclient.format = 32
+    event.xclient.l[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    event.xclient.l[1] = 0  # CurrentTime
+    sent = x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
+    return sent != 0
+
+
 def give_input_focus():
     try:
         found = subprocess.run(
@@ -373,6 +432,35 @@ def close_to(colour, expected, tolerance=8):
 BLACK, WHITE, GREY, YELLOW = (0, 0, 0), (255, 255, 255), (224, 224, 224), (255, 255, 0)
 
 
+def payline_segments():
+    """Every segment any payline can show, in client pixels."""
+    x = {c: f32(f32((c + 1) * CLIENT_W) / 8) for c in range(1, 6)}
+    y = {r: 5 + (r - 1) * CELL_H + CELL_H / 2 for r in range(1, 4)}
+    ends = [
+        ((x[1] - 50, y[2]), (x[5] + 50, y[2])),
+        ((x[1] - 50, y[1]), (x[5] + 50, y[1])),
+        ((x[1] - 50, y[3]), (x[5] + 50, y[3])),
+    ]
+    for outer, row, inner in ((40, 1, 2), (40, 3, 2), (50, 2, 3), (50, 2, 1)):
+        sign = -1 if row < inner or (row == 2 and inner == 3) else 1
+        points = [(x[1] - outer, y[row] + sign * outer), (x[2], y[inner]), (x[3], y[row]),
+                  (x[4], y[inner]), (x[5] + outer, y[row] + sign * outer)]
+        ends += list(zip(points, points[1:]))
+    for top, bottom in ((y[1] - 20, y[3] + 20), (y[3] + 20, y[1] - 20)):
+        points = [(x[1] - 50, top), (x[2], top), (x[4], bottom), (x[5] + 50, bottom)]
+        ends += list(zip(points, points[1:]))
+    return ends
+
+
+def clear_of_lines(px, py, margin=8):
+    for (x1, y1), (x2, y2) in payline_segments():
+        dx, dy = x2 - x1, y2 - y1
+        t = max(0.0, min(1.0, ((px - x1) * dx + (py - y1) * dy) / (dx * dx + dy * dy)))
+        if (px - x1 - t * dx) ** 2 + (py - y1 - t * dy) ** 2 < margin * margin:
+            return False
+    return True
+
+
 def check_picture(tag, at, origin, layout, highlighted, plain):
     ox, oy = origin
     samples = [
@@ -387,14 +475,18 @@ def check_picture(tag, at, origin, layout, highlighted, plain):
     for reel in range(1, 6):
         left = layout[cell_name(reel)][0]
         samples.append((f"white panel above reel {reel}", (left + 36, 2), WHITE))
-        samples.append((f"white panel left of reel {reel}", (left - 3, 60), WHITE))
+        # The panel's sides, where no payline can cross them.
+        for side, px in (("left", left - 3), ("right", left + CELL_W + 2)):
+            py = next(v for v in range(8, 220) if clear_of_lines(px, v))
+            samples.append((f"white panel {side} of reel {reel}", (px, py), WHITE))
     for name in highlighted:
         x, y, w, h = layout[name]
         samples.append((f"'{name}' highlighted", (x + 4, y + h - 4), YELLOW))
     for name in plain:
         x, y, w, h = layout[name]
         samples.append((f"'{name}' plain", (x + 4, y + h - 4), GREY))
-    bad = []
+    bad = [f"{what} at {x},{y} may lie under a payline" for what, (x, y), _ in samples
+           if y < 232 and not clear_of_lines(x, y)]
     for what, (x, y), colour in samples:
         got = at(ox + x, oy + y)
         if not close_to(got, colour):
@@ -448,19 +540,24 @@ def spin_round(win, tag, bet, maxsymbol, shot_dir, origin, layout, highlighted, 
             if win.button(n) is not None and enabled(win.button(n))
         ]
         check(f"{tag}: every bet control is disabled during the spin", not locked, ", ".join(locked))
-        # Try to change the bet mid-spin; it must not take.
+        # Try to change the bet mid-spin, by a button and by the menu's
+        # shortcut; neither may take.
         try:
             press(win.button("3 lines"))
         except Exception:
             pass
+        key("ctrl+a")
+        check(f"{tag}: the client area keeps its place while the menu is hidden",
+              extents(win.client) == win.client_box, f"{extents(win.client)}")
     settled = wait_for(lambda: enabled(spin), 40, 0.1)
     check(f"{tag}: the spin settles (SPIN enabled again)", settled)
     if not settled:
         return
     win.refresh()
     check(
-        f"{tag}: the bet did not change during the spin",
-        text_of(win.meter("TOTAL BET")) == bet_text_before,
+        f"{tag}: neither a button nor Ctrl+A changed the bet during the spin",
+        text_of(win.meter("TOTAL BET")) == bet_text_before
+        and win.button(f"{credits_per_line} credits per line") is not None,
         text_of(win.meter("TOTAL BET")),
     )
     check(f"{tag}: SPIN has the keyboard focus after the spin",
@@ -537,6 +634,7 @@ def main():
         if not check("client area is exposed, named after the window", client is not None):
             return
         cx, cy, cw, ch = extents(client)
+        win.client, win.client_box = client, (cx, cy, cw, ch)
         check("client area is 793 x 550", (cw, ch) == (CLIENT_W, CLIENT_H), f"{cw} x {ch}")
         fx, fy, fw, fh = extents(frame)
         check(
@@ -614,6 +712,31 @@ def main():
         spin_round(win, "round 2", (1, 9, True), maxsymbol, args.shots, (cx, cy), layout_round2,
                    ["9 lines", "1 credits per line", "win one direction ------->"],
                    lines_names[:4] + cre_names[1:])
+
+        # The shortcut that could not act during the spins acts between them.
+        key("ctrl+a")
+        scaled = wait_for(lambda: text_of(win.meter("TOTAL BET")) == "180", 5)
+        win.refresh()
+        check("Ctrl+A between spins scales the credits: TOTAL BET 180, buttons relabelled",
+              scaled and win.button("10 credits per line") is not None
+              and win.button("100 credits per line") is not None, text_of(win.meter("TOTAL BET")))
+        key("ctrl+b")
+        check("Ctrl+B scales them back: TOTAL BET 18",
+              wait_for(lambda: text_of(win.meter("TOTAL BET")) == "18", 5))
+        win.refresh()
+
+        # Closing the window in the middle of a spin.
+        spin = win.button("SPIN")
+        press(spin)
+        if check("round 3: a spin starts", wait_for(lambda: not enabled(spin), 5)):
+            time.sleep(0.5)
+            check("round 3: the close request reaches the window mid-spin", request_close("REELORA"))
+            gone = wait_for(lambda: game.poll() is not None or not showing(frame), 10)
+            time.sleep(1.0)
+            code = game.poll()
+            check("closing mid-spin: the window goes, the game does not crash",
+                  gone and (code is None or code == 0),
+                  f"exit code {code}" if code is not None else "still running (name entry)")
     finally:
         for proc in (game, bus):
             if proc is not None and proc.poll() is None:
