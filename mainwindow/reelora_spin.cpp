@@ -16,8 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStringList>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -26,6 +28,25 @@ constexpr int spinSoundPlayCount = 100000;
 QColor paletteColour(int index) {
     const game::Rgb rgb = game::palette.at(static_cast<std::size_t>(index));
     return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// A screen reader cannot see the lines drawn over the reels: the overlay
+// says which paylines it shows, so the winning lines of a spin can be told.
+void describeShownPaylines(platform::LineOverlay *overlay) {
+    QStringList shown;
+    for (int line = 1; line <= game::paylineCount; ++line) {
+        const auto first = static_cast<std::size_t>(game::segmentsOfPayline(line).first);
+        if (first < overlay->count() && std::as_const(*overlay).segment(first).visible)
+            shown << QString::number(line);
+    }
+    const QString name = QStringLiteral("paylines");
+    if (overlay->accessibleName() != name)
+        overlay->setAccessibleName(name);
+    const QString description =
+        QStringLiteral("paylines shown: %1")
+            .arg(shown.isEmpty() ? QStringLiteral("none") : shown.join(QStringLiteral(", ")));
+    if (overlay->accessibleDescription() != description)
+        overlay->setAccessibleDescription(description);
 }
 
 void setMeterTextColour(QLineEdit *box, QColor colour) {
@@ -255,12 +276,14 @@ void reelora::displayline(int line) {
     for (int s = range.first; s <= range.last; ++s)
         c_.Linem->segment(static_cast<std::size_t>(s)).visible = true;
     c_.Linem->changed();
+    describeShownPaylines(c_.Linem);
 }
 
 void reelora::hideSegments(int first, int last) {
     for (int s = first; s <= last; ++s)
         c_.Linem->segment(static_cast<std::size_t>(s)).visible = false;
     c_.Linem->changed();
+    describeShownPaylines(c_.Linem);
 }
 
 // Places the segments of the lines in play over the reels and shows exactly
@@ -296,4 +319,5 @@ void reelora::drawlines(std::int32_t n) {
             game::paylinePaletteIndex.at(static_cast<std::size_t>(segment.payline - 1)));
     }
     c_.Linem->changed();
+    describeShownPaylines(c_.Linem);
 }

@@ -399,6 +399,29 @@ INSTANTIATE_TEST_SUITE_P(
                                      false}),
     [](const ::testing::TestParamInfo<SettlementCase> &info) { return info.param.name; });
 
+TEST_F(SpinTest, OverlayTellsAScreenReaderWhichPaylinesItShows) {
+    provideFiles();
+    std::vector<float> values;
+    scriptEndingOn(cells(noWinTop, {0, 0, 12, 1, 1}, noWinBottom), 50).appendTo(values);
+    scriptEndingOn(cells(noWinTop, {0, 12, 24, 36, 48}, noWinBottom), 50).appendTo(values);
+    reelora &window = loadWindow(values);
+    const reelora::Controls &c = window.controls();
+    EXPECT_EQ(c.Linem->accessibleName(), QStringLiteral("paylines"));
+    EXPECT_EQ(c.Linem->accessibleDescription(), QStringLiteral("paylines shown: 1"));
+
+    c.Commandlines[2]->click();
+    EXPECT_EQ(c.Linem->accessibleDescription(), QStringLiteral("paylines shown: 1, 2, 3"));
+
+    // Only the winning line stays on the screen, and the description says so.
+    c.Command1->click();
+    ASSERT_EQ(c.Text1->text(), QStringLiteral("3"));
+    EXPECT_EQ(c.Linem->accessibleDescription(), QStringLiteral("paylines shown: 1"));
+
+    c.Command1->click();
+    ASSERT_EQ(c.Text1->text(), QStringLiteral("0"));
+    EXPECT_EQ(c.Linem->accessibleDescription(), QStringLiteral("paylines shown: none"));
+}
+
 TEST_F(SpinTest, NewGameResetsOnlyTheBalance) {
     provideFiles();
     std::vector<float> values;
