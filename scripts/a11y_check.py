@@ -137,7 +137,9 @@ def multiplier(s):
 
 
 def settle(symbols, balance, credits_per_line, lines, both_ways):
-    """symbols: cell number -> symbol. Returns (paid, balance, net)."""
+    """symbols: cell number -> symbol. Returns (paid, balance, net, the
+    lines that won in either direction)."""
+    won = set()
     stake = credits_per_line * lines * (2 if both_ways else 1)
     balance -= stake
     in_play = [k for k in range(1, 10) if k <= lines] if lines in (1, 3, 5, 7, 9) else []
@@ -145,17 +147,18 @@ def settle(symbols, balance, credits_per_line, lines, both_ways):
     if both_ways:
         readings += [tuple(reversed(PAYLINES[k])) for k in in_play]
     total = Fraction(0)
-    for cells in readings:
+    for line, cells in zip(in_play + in_play, readings):
         m = Fraction(multiplier([symbols[c] for c in cells]), 10000)
         win = m * credits_per_line
         total += round(win)  # Fraction rounding ties to even
         if win > 0:
             total += credits_per_line
+            won.add(line)
     if total > 0:
         balance += total
     if balance <= 0:
         balance = START_BALANCE
-    return int(total), int(balance), int(balance - START_BALANCE)
+    return int(total), int(balance), int(balance - START_BALANCE), won
 
 
 def self_test_model():
@@ -178,7 +181,7 @@ def self_test_model():
     both = settle(sevens, 2500, 1, 1, True)
     return check(
         "pay model reproduces the worked readings",
-        not bad and both == (8218, 2500 - 2 + 8218, 8216),
+        not bad and both == (8218, 2500 - 2 + 8218, 8216, {1}),
         f"mismatches {bad}, both-ways sevens {both}" if bad or both[0] != 8218 else "",
     )
 
@@ -540,6 +543,8 @@ def spin_round(win, tag, bet, maxsymbol, shot_dir, origin, layout, highlighted, 
             if win.button(n) is not None and enabled(win.button(n))
         ]
         check(f"{tag}: every bet control is disabled during the spin", not locked, ", ".join(locked))
+        moving = [k for k in range(1, 16) if not fresh(win.named(cell_name(k))).description]
+        check(f"{tag}: cells in motion describe no symbol", len(moving) == 15, f"{len(moving)} of 15")
         # Try to change the bet mid-spin, by a button and by the menu's
         # shortcut; neither may take.
         try:
@@ -566,7 +571,7 @@ def spin_round(win, tag, bet, maxsymbol, shot_dir, origin, layout, highlighted, 
     check(f"{tag}: every reel cell describes its symbol", not bad, "; ".join(bad))
     if bad:
         return
-    paid, balance, net = settle(symbols, balance_before, credits_per_line, lines, both_ways)
+    paid, balance, net, won = settle(symbols, balance_before, credits_per_line, lines, both_ways)
     net_meter, caption = win.net_meter(), win.net_caption()
     got = (
         text_of(win.meter("credits paid")),
@@ -581,6 +586,13 @@ def spin_round(win, tag, bet, maxsymbol, shot_dir, origin, layout, highlighted, 
         got == want,
         f"cells {grid}; screen {got}, model {want}",
     )
+    overlay = win.named("paylines")
+    shown = "paylines shown: " + (", ".join(str(k) for k in sorted(won)) or "none")
+    check(
+        f"{tag}: the payline overlay names the winning lines of the model",
+        overlay is not None and fresh(overlay).description == shown,
+        f"{overlay.description if overlay else 'no overlay named paylines'!r}, model {shown!r}",
+    )
     check(
         f"{tag}: net meter is named after its caption",
         net_meter is not None and caption is not None and fresh(net_meter).name == caption.name,
@@ -589,6 +601,14 @@ def spin_round(win, tag, bet, maxsymbol, shot_dir, origin, layout, highlighted, 
     at = screenshot(path)
     print(f"      screenshot: {path}", flush=True)
     check_picture(tag, at, origin, layout, highlighted, plain)
+    # The net figure is written in red while it is negative, in black else.
+    x, y, w, h = layout["NET GAIN"]
+    inside = [at(origin[0] + px, origin[1] + py) for px in range(x + 4, x + w - 4)
+              for py in range(y + 4, y + h - 4)]
+    red = any(close_to(c, (255, 0, 0), 40) for c in inside)
+    black = any(close_to(c, BLACK, 40) for c in inside)
+    check(f"{tag}: net figure drawn in {'red' if net < 0 else 'black'}",
+          (red and not black) if net < 0 else (black and not red))
 
 
 def main():
@@ -645,6 +665,12 @@ def main():
         check("client area lies below the menu bar, full width", cx == fx and cy > fy and cy + ch == fy + fh,
               f"client at {cx},{cy}")
 
+        if os.environ.get("A11Y_DUMP"):
+            for acc in win.all:
+                try:
+                    print("   ", acc.getRoleName(), repr(acc.name), extents(acc), acc.description)
+                except Exception as e:
+                    print("   ?", e)
         layout = expected_layout()
         wrong, missing, unnamed_actions = [], [], []
         for name, box in layout.items():
@@ -670,7 +696,28 @@ def main():
             x, y, w, h = extents(acc)
             if (x - cx, y - cy, w, h) != box:
                 wrong.append(f"label {name}: {(x - cx, y - cy, w, h)}, expected {box}")
+        net_label = win.net_caption()
+        if net_label is None:
+            missing.append("label NET GAIN")
+        else:
+            x, y, w, h = extents(net_label)
+            if (x - cx, y - cy, w, h) != (288, 456, 113, 33):
+                wrong.append(f"label NET GAIN: {(x - cx, y - cy, w, h)}, expected (288, 456, 113, 33)")
+        for name, size in (("wins left to right", (32, 32)),):
+            acc = win.named(name)
+            if acc is not None and extents(acc)[2:] != size:
+                wrong.append(f"{name}: size {extents(acc)[2:]}, expected {size}")
         check("every control is found by its accessible name", not missing, ", ".join(missing))
+        unnamed = []
+        for acc in win.all:
+            try:
+                if (acc.getRole() in (pyatspi.ROLE_FILLER, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT,
+                                      pyatspi.ROLE_LABEL, pyatspi.ROLE_IMAGE, pyatspi.ROLE_MENU_ITEM)
+                        and showing(acc) and not fresh(acc).name):
+                    unnamed.append(f"{acc.getRoleName()} at {extents(acc)}")
+            except Exception:
+                continue
+        check("every control on the screen has an accessible name", not unnamed, "; ".join(unnamed))
         check("every control lies where the layout puts it", not wrong, "; ".join(wrong))
         check("every button offers a press action", not unnamed_actions, ", ".join(unnamed_actions))
         sign = win.named("wins left to right")
@@ -706,7 +753,8 @@ def main():
         left_sign = win.named("wins right to left")
         check("both-directions sign shown at 680,104",
               left_sign is not None and showing(left_sign)
-              and tuple(a - b for a, b in zip(extents(left_sign)[:2], (cx, cy))) == (680, 104))
+              and tuple(a - b for a, b in zip(extents(left_sign)[:2], (cx, cy))) == (680, 104)
+            and extents(left_sign)[2:] == (33, 33))
         layout_round2 = dict(layout)
         layout_round2["win one direction ------->"] = layout["win both directions <---------->"]
         spin_round(win, "round 2", (1, 9, True), maxsymbol, args.shots, (cx, cy), layout_round2,
@@ -727,16 +775,24 @@ def main():
 
         # Closing the window in the middle of a spin.
         spin = win.button("SPIN")
-        press(spin)
-        if check("round 3: a spin starts", wait_for(lambda: not enabled(spin), 5)):
+        key("space")  # keyboard play: SPIN holds the focus
+        if check("round 3: Space on the focused SPIN starts a spin", wait_for(lambda: not enabled(spin), 5)):
             time.sleep(0.5)
             check("round 3: the close request reaches the window mid-spin", request_close("REELORA"))
             gone = wait_for(lambda: game.poll() is not None or not showing(frame), 10)
             time.sleep(1.0)
             code = game.poll()
+            others = []
+            if code is None:
+                for i in range(fresh(app).childCount):
+                    other = app.getChildAtIndex(i)
+                    if other is not None and fresh(other).name != "REELORA" and showing(other):
+                        others.append(other.name)
             check("closing mid-spin: the window goes, the game does not crash",
                   gone and (code is None or code == 0),
-                  f"exit code {code}" if code is not None else "still running (name entry)")
+                  f"exit code {code}" if code is not None else f"still running, showing {others}")
+            check("closing mid-spin: exactly one other window (the name entry) comes up",
+                  code is None and len(others) == 1, f"{others}")
     finally:
         for proc in (game, bus):
             if proc is not None and proc.poll() is None:
