@@ -543,8 +543,13 @@ def spin_round(win, tag, bet, maxsymbol, shot_dir, origin, layout, highlighted, 
             if win.button(n) is not None and enabled(win.button(n))
         ]
         check(f"{tag}: every bet control is disabled during the spin", not locked, ", ".join(locked))
-        moving = [k for k in range(1, 16) if not fresh(win.named(cell_name(k))).description]
-        check(f"{tag}: cells in motion describe no symbol", len(moving) == 15, f"{len(moving)} of 15")
+        def moving():
+            return [k for k in range(1, 16) if not fresh(win.named(cell_name(k))).description]
+
+        # No cell stops within two seconds of the press.
+        wait_for(lambda: len(moving()) == 15, 1.0)
+        check(f"{tag}: cells in motion describe no symbol", len(moving()) == 15,
+              f"{len(moving())} of 15")
         # Try to change the bet mid-spin, by a button and by the menu's
         # shortcut; neither may take.
         try:
@@ -624,7 +629,11 @@ def main():
     env.pop("QT_ACCESSIBILITY", None)
     game = None
     try:
-        time.sleep(0.5)
+        bus_up = wait_for(lambda: subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"], capture_output=True, timeout=5).returncode == 0, 10, 0.1)
+        if not check("the accessibility bus is up", bus_up):
+            return
         global pyatspi
         import pyatspi as module
 
