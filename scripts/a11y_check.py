@@ -5,7 +5,8 @@ screen. Started by scripts/a11y-check inside a private D-Bus session on a
 virtual display; see that script for the set-up.
 
 Every expected value is worked out here from the game's layout and pay rules,
-not read from the game's code.
+not read from the game's code. With A11Y_DUMP=1 in the environment the
+window's accessibility tree is printed as well.
 """
 
 import argparse
