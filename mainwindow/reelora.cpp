@@ -27,8 +27,12 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <thread>
 
 #ifdef REELORA_HAVE_ASSETS
 #include "tools/make-assets/assets.h"
@@ -71,6 +75,22 @@ QImage pictureBoxImage(QSize size, QColor background, const QImage &picture) {
 void setCaption(platform::GraphicalButton *button, const QString &caption) {
     button->setText(caption);
     button->setAccessibleName(caption);
+}
+
+// Calls work(0) to work(count - 1), each once, on a few threads with the
+// calling thread among them, and returns when all are done. Each call must
+// touch only what is its own or read-only for the duration.
+template <typename Work> void forEachInParallel(int count, const Work &work) {
+    const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    std::atomic<int> next{0};
+    const auto run = [&] {
+        for (int i = next++; i < count; i = next++)
+            work(i);
+    };
+    std::vector<std::jthread> helpers; // joined on return
+    for (int t = 1; t < std::min(threads, count); ++t)
+        helpers.emplace_back(run);
+    run();
 }
 
 } // namespace
@@ -381,22 +401,34 @@ bool reelora::loadLinesPictures() {
 bool reelora::loadSymbolPictures() {
     Pic1arr.clear();
     const QSize canvas(game::cellWidth, game::cellHeight);
+    // Converting the pictures is most of the start-up's work, and each file
+    // is converted on its own (the converter keeps all its state per call),
+    // so they are converted side by side. The first missing or broken file
+    // still ends the set; any converted beyond it are dropped.
+    std::vector<platform::PictureLoad> loads(static_cast<std::size_t>(game::maxSymbols));
+    std::vector<QImage> canvases(loads.size());
+    forEachInParallel(game::maxSymbols, [&](int i) {
+        const auto k = static_cast<std::size_t>(i);
+        loads[k] = platform::loadPicture(QStringLiteral("%1.emf").arg(i));
+        if (loads[k].image)
+            canvases[k] = platform::drawOnCanvas(*loads[k].image, canvas, Qt::white)
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    });
     for (int i = 0; i < game::maxSymbols; ++i) {
-        const QString name = QStringLiteral("%1.emf").arg(i);
-        const platform::PictureLoad picture = platform::loadPicture(name);
-        if (!picture.image) {
+        const auto k = static_cast<std::size_t>(i);
+        if (!loads[k].image) {
             if (i == 0) {
+                const QString name = QStringLiteral("%1.emf").arg(i);
                 platform::reportError(
                     this, QString::fromUtf8(reelora_build::title),
                     QStringLiteral("The first symbol picture \"%1\" is missing or cannot be "
                                    "loaded from the folder %2.\n%3")
-                        .arg(name, QDir::toNativeSeparators(QDir::currentPath()), picture.error));
+                        .arg(name, QDir::toNativeSeparators(QDir::currentPath()), loads[k].error));
                 return false;
             }
             break;
         }
-        Pic1arr.push_back(platform::drawOnCanvas(*picture.image, canvas, Qt::white)
-                              .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        Pic1arr.push_back(std::move(canvases[k]));
     }
     shared_.maxsymbol = static_cast<std::int16_t>(Pic1arr.size() - 1);
     return true;
@@ -420,28 +452,60 @@ void reelora::paintBackdrop() {
 void reelora::buildFrames() {
     const int symbolCount = static_cast<int>(Pic1arr.size());
     const QSize size(game::cellWidth, game::cellHeight);
-    std::array<QImage, 12> work; // Pic2arr 0 to 11
-    for (QImage &canvas : work) {
-        canvas = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    const std::vector<game::FrameBuildStep> plan =
+        game::frameBuildPlan(symbolCount, game::cellHeight);
+    // Every step draws on or stores one of the work canvases (Pic2arr 0 to
+    // 11) and reads nothing but the symbol canvases, so each work canvas
+    // follows its own steps, in plan order, on a thread of its own.
+    constexpr std::size_t canvasCount = 12;
+    std::array<std::vector<std::size_t>, canvasCount> stepsOf;
+    for (std::size_t n = 0; n < plan.size(); ++n)
+        stepsOf.at(static_cast<std::size_t>(plan[n].canvas)).push_back(n);
+
+    struct Stored {
+        std::size_t step;
+        int frame;
+        QImage image;
+    };
+    std::array<std::vector<Stored>, canvasCount> stored;
+    forEachInParallel(static_cast<int>(canvasCount), [&](int c) {
+        const auto k = static_cast<std::size_t>(c);
+        QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
         canvas.fill(Qt::white);
-    }
-    Image2.assign(static_cast<std::size_t>(symbolCount * game::framesPerSymbol), QImage());
-    for (const game::FrameBuildStep &step : game::frameBuildPlan(symbolCount, game::cellHeight)) {
-        QImage &canvas = work.at(static_cast<std::size_t>(step.canvas));
-        if (step.kind == game::FrameBuildStep::Kind::storeFrame) {
-            Image2.at(static_cast<std::size_t>(step.frame)) = canvas.copy();
-            continue;
-        }
-        const QImage &source = Pic1arr.at(static_cast<std::size_t>(step.sourceSymbol));
-        const auto rowBytes = static_cast<std::size_t>(canvas.bytesPerLine());
-        for (int row = 0; row < step.height; ++row) {
-            const int from = step.sourceRow + row;
-            const int to = step.destinationRow + row;
-            if (from < 0 || from >= source.height() || to < 0 || to >= canvas.height())
+        // The symbol canvas this one is a whole copy of, if it is: its frame
+        // then shares that picture's pixels instead of copying them.
+        const QImage *wholeCopyOf = nullptr;
+        for (const std::size_t n : stepsOf[k]) {
+            const game::FrameBuildStep &step = plan[n];
+            if (step.kind == game::FrameBuildStep::Kind::storeFrame) {
+                stored[k].push_back({n, step.frame, wholeCopyOf ? *wholeCopyOf : canvas.copy()});
                 continue;
-            std::memcpy(canvas.scanLine(to), source.constScanLine(from), rowBytes);
+            }
+            const QImage &source = Pic1arr.at(static_cast<std::size_t>(step.sourceSymbol));
+            const auto rowBytes = static_cast<std::size_t>(canvas.bytesPerLine());
+            for (int row = 0; row < step.height; ++row) {
+                const int from = step.sourceRow + row;
+                const int to = step.destinationRow + row;
+                if (from < 0 || from >= source.height() || to < 0 || to >= canvas.height())
+                    continue;
+                std::memcpy(canvas.scanLine(to), source.constScanLine(from), rowBytes);
+            }
+            const bool whole = step.sourceRow == 0 && step.destinationRow == 0 &&
+                               step.height >= canvas.height() && source.size() == canvas.size() &&
+                               source.format() == canvas.format();
+            wholeCopyOf = whole ? &source : nullptr;
         }
-    }
+    });
+
+    // Stored in plan order, as one pass over the plan would store them.
+    std::vector<Stored> all;
+    for (std::vector<Stored> &some : stored)
+        std::move(some.begin(), some.end(), std::back_inserter(all));
+    std::sort(all.begin(), all.end(),
+              [](const Stored &a, const Stored &b) { return a.step < b.step; });
+    Image2.assign(static_cast<std::size_t>(symbolCount * game::framesPerSymbol), QImage());
+    for (Stored &s : all)
+        Image2.at(static_cast<std::size_t>(s.frame)) = std::move(s.image);
 }
 
 // ---------------------------------------------------------------------------
