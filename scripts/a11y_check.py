@@ -737,6 +737,24 @@ def main():
             and tuple(a - b for a, b in zip(extents(sign)[:2], (cx, cy))) == (88, 104)
             and (win.named("wins right to left") is None or not showing(win.named("wins right to left"))),
         )
+        menu_items = []
+        for acc in win.all:
+            try:
+                if acc.getRole() == pyatspi.ROLE_MENU_ITEM and fresh(acc).name != "file":
+                    action = acc.queryAction()
+                    keys = action.getKeyBinding(0) if action.nActions else ""
+                    menu_items.append((acc.name, keys))
+                    if acc.name == "credits divided by 10":
+                        check("'credits divided by 10' is disabled at start-up", not enabled(acc))
+            except Exception:
+                continue
+        want_menu = ["credits times 10", "credits divided by 10", "start table of winners over",
+                     "NEW GAME", "EXIT", "DISPLAY PAY TABLE"]
+        shortcuts = ["A", "B", "C", "N", "X", "P"]
+        check("menu 'file' holds its six items in order, each with its Ctrl shortcut",
+              [n for n, _ in menu_items] == want_menu
+              and all(re.search(rf"(?i)ctrl\W*{k}\b", keys) for (_, keys), k in zip(menu_items, shortcuts)),
+              f"{menu_items}")
         symbols, bad = read_cells(win, maxsymbol)
         check("every reel cell describes its first symbol", not bad, "; ".join(bad))
         check("start-up meters: total 2500, paid 0, bet 1, net 0",
