@@ -16,6 +16,8 @@
 #include "platform/timer.h"
 #include "reelora_version.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
@@ -77,6 +79,17 @@ void setCaption(platform::GraphicalButton *button, const QString &caption) {
     button->setAccessibleName(caption);
 }
 
+// The reel cells and the direction signs are pictures to a screen reader,
+// not empty panes. Qt's accessibility cache owns the interfaces made here.
+QAccessibleInterface *pictureAccessible(const QString &, QObject *object) {
+    const QString name = object->objectName();
+    if (object->isWidgetType() &&
+        (name == QLatin1String("Image1") || name == QLatin1String("Picture2") ||
+         name == QLatin1String("Picture3")))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
 // Calls work(0) to work(count - 1), each once, on a few threads with the
 // calling thread among them, and returns when all are done. Each call must
 // touch only what is its own or read-only for the duration.
@@ -109,6 +122,11 @@ reelora::reelora(game::SharedState &shared, reeloraHooks hooks, game::RandomSour
     const QImage icon(QStringLiteral(":/reelora/icon.png"));
     if (!icon.isNull())
         setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    static const bool picturesAccessible = [] {
+        QAccessible::installFactory(pictureAccessible);
+        return true;
+    }();
+    (void)picturesAccessible;
     createControls();
     createMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -160,6 +178,7 @@ void reelora::createControls() {
 
     for (int k = 1; k <= game::cellCount; ++k) {
         auto *cell = new platform::StretchImage(background);
+        cell->setObjectName(QStringLiteral("Image1"));
         cell->setAccessibleName(
             QStringLiteral("reel %1, row %2").arg(game::reelOfCell(k)).arg(game::rowOfCell(k) + 1));
         // A cell always shows a whole opaque frame: nothing beneath it needs
@@ -180,6 +199,7 @@ void reelora::createControls() {
     c_.Picture1->hide();
 
     c_.Picture2 = new platform::Surface(background);
+    c_.Picture2->setObjectName(QStringLiteral("Picture2"));
     c_.Picture2->setGeometry(88, 104, 32, 32);
     c_.Picture2->setBackground(highlightColour);
     c_.Picture2->setImage(pictureBoxImage({32, 32}, highlightColour,
@@ -187,6 +207,7 @@ void reelora::createControls() {
     c_.Picture2->setAccessibleName(QStringLiteral("wins left to right"));
 
     c_.Picture3 = new platform::Surface(background);
+    c_.Picture3->setObjectName(QStringLiteral("Picture3"));
     c_.Picture3->setGeometry(680, 104, 33, 33);
     c_.Picture3->setBackground(highlightColour);
     c_.Picture3->setImage(pictureBoxImage({33, 33}, highlightColour,

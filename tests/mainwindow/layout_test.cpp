@@ -9,6 +9,7 @@
 #include "platform/line_overlay.h"
 #include "platform/surface.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -312,6 +313,21 @@ TEST_F(LayoutTest, EveryControlHasAnAccessibleName) {
               QStringLiteral("symbol 17, colour 3, figure 2, blue triangle"));
     EXPECT_EQ(c.Image1[2]->accessibleDescription(),
               QString::fromStdString(game::describeSymbol(0)));
+
+    // A screen reader sees the cells and the signs as pictures, with their
+    // names and descriptions; the buttons stay buttons.
+    for (QWidget *picture :
+         {static_cast<QWidget *>(c.Image1[1]), static_cast<QWidget *>(c.Image1[15]),
+          static_cast<QWidget *>(c.Picture2), static_cast<QWidget *>(c.Picture3)}) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(picture);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Graphic) << picture->accessibleName().toStdString();
+        EXPECT_EQ(face->text(QAccessible::Name), picture->accessibleName());
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(c.Image1[1])->text(QAccessible::Description),
+              QStringLiteral("symbol 17, colour 3, figure 2, blue triangle"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(c.Command1)->role(), QAccessible::Button);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(c.background)->role(), QAccessible::Client);
 }
 
 TEST_F(LayoutTest, TabOrderStartsWithSpinAndWalksTheLinesButtons) {
