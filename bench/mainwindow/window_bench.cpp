@@ -1,8 +1,8 @@
 // Figures of the game window, printed one per line as "name value unit":
 //
-//   window_bench startup         the game window shown with its first symbols, then exit
+//   window_bench startup         the game window shown with its first symbols painted, then exit
 //   window_bench startup-phases  the same, with the time of each phase
-//   window_bench bare            a bare Qt window shown, then exit (the yardstick)
+//   window_bench bare            a bare Qt window shown and painted, then exit (the yardstick)
 //   window_bench spin N          N spins in real time: processor share and passes per second
 //   window_bench soak N SPEED    N spins at SPEED times real time with bet changes between,
 //                                checking every balance against the settlement
@@ -16,11 +16,13 @@
 #include "mainwindow/reelora.h"
 #include "platform/events.h"
 #include "platform/graphical_button.h"
+#include "platform/surface.h"
 #include "platform/time_source.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -30,8 +32,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,12 +67,39 @@ void enterGameFolder() {
         QDir::setCurrent(QStringLiteral(REELORA_GAME_DIR));
 }
 
-// Shows the window, lets it paint once, and ends the process at once, as
-// both start-up figures do, so that neither pays for its tear-down.
-[[noreturn]] void showAndEnd(QWidget &window) {
-    window.show();
-    QCoreApplication::processEvents();
-    (void)window.grab();
+// Ends the process as soon as every widget watched has been painted once
+// and the event loop is back (the paint has then been flushed to the
+// screen), so that neither start-up figure pays for a tear-down or for a
+// second rendering of the window.
+class FirstPaint final : public QObject {
+public:
+    explicit FirstPaint(std::vector<QWidget *> widgets, std::function<void()> painted)
+        : widgets_(std::move(widgets)), painted_(std::move(painted)) {
+        for (QWidget *widget : widgets_)
+            widget->installEventFilter(this);
+        // A window that never paints is a failure, not a hang.
+        QTimer::singleShot(30'000, this, [] {
+            std::fputs("window_bench: no paint within 30 s\n", stderr);
+            std::fflush(nullptr);
+            std::_Exit(2);
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint && seen_.insert(watched).second &&
+            seen_.size() == widgets_.size())
+            QTimer::singleShot(0, this, [this] { painted_(); });
+        return false;
+    }
+
+private:
+    std::vector<QWidget *> widgets_;
+    std::set<QObject *> seen_;
+    std::function<void()> painted_;
+};
+
+[[noreturn]] void end() {
     std::fflush(nullptr);
     std::_Exit(0);
 }
@@ -79,24 +111,29 @@ int startup(bool phases) {
     game::MersenneRandom random;
     reelora window(shared, {}, random);
     const double t1 = wallSeconds();
+    std::vector<QWidget *> cells;
+    for (int k = 1; k <= 15; ++k)
+        cells.push_back(window.controls().Image1[static_cast<std::size_t>(k)]);
+    double t2 = 0;
+    const FirstPaint watch(cells, [&] {
+        if (phases)
+            std::printf("construct %.1f ms\nform_load %.1f ms\nfirst_paint %.1f ms\n",
+                        1e3 * (t1 - t0), 1e3 * (t2 - t1), 1e3 * (wallSeconds() - t2));
+        end();
+    });
+    // Form_Load shows the window; its first paint comes from the event loop.
     if (!window.Form_Load())
         return 1;
-    const double t2 = wallSeconds();
-    if (phases) {
-        window.show();
-        QCoreApplication::processEvents();
-        (void)window.grab();
-        const double t3 = wallSeconds();
-        std::printf("construct %.1f ms\nform_load %.1f ms\nfirst_paint %.1f ms\n", 1e3 * (t1 - t0),
-                    1e3 * (t2 - t1), 1e3 * (t3 - t2));
-    }
-    showAndEnd(window);
+    t2 = wallSeconds();
+    return QCoreApplication::exec();
 }
 
 int bare() {
     QMainWindow window;
     window.resize(793, 570);
-    showAndEnd(window);
+    const FirstPaint watch({&window}, end);
+    window.show();
+    return QCoreApplication::exec();
 }
 
 int spin(int count) {
