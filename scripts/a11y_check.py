@@ -755,6 +755,10 @@ def main():
               [n for n, _ in menu_items] == want_menu
               and all(re.search(rf"(?i)ctrl\W*{k}\b", keys) for (_, keys), k in zip(menu_items, shortcuts)),
               f"{menu_items}")
+        not_pictures = [n for n in [cell_name(k) for k in range(1, 16)] + ["wins left to right"]
+                        if win.named(n) is None or win.named(n).getRole() != pyatspi.ROLE_IMAGE]
+        check("reel cells and direction signs are exposed as images", not not_pictures,
+              ", ".join(not_pictures))
         symbols, bad = read_cells(win, maxsymbol)
         check("every reel cell describes its first symbol", not bad, "; ".join(bad))
         check("start-up meters: total 2500, paid 0, bet 1, net 0",
