@@ -470,6 +470,69 @@ void reelora::paintBackdrop() {
     surface->update();
 }
 
+namespace {
+
+// The symbol canvases stacked into one picture, each directly below the
+// symbol that follows it on the reel, so that a frame of one symbol sliding
+// into the next is often just a window onto these rows: from the top, the
+// last symbol down to the first, then the last once more.
+class SymbolStrip {
+public:
+    explicit SymbolStrip(const std::vector<QImage> &symbols) : count_(int(symbols.size())) {
+        if (symbols.empty())
+            return;
+        const QImage &first = symbols.front();
+        for (const QImage &symbol : symbols)
+            if (symbol.size() != first.size() || symbol.format() != first.format())
+                return;
+        side_ = first.height();
+        strip_ = QImage(first.width(), side_ * (count_ + 1), first.format());
+        if (strip_.isNull() || strip_.bytesPerLine() != first.bytesPerLine())
+            return;
+        for (int position = 0; position <= count_; ++position) {
+            const QImage &symbol = symbols[std::size_t(positionOf(position))];
+            std::memcpy(strip_.scanLine(position * side_), symbol.constBits(),
+                        std::size_t(symbol.sizeInBytes()));
+        }
+    }
+
+    // A frame sharing the strip's pixels when `canvas`, whose top row holds
+    // row `row` of symbol `symbol`, is exactly a window onto the strip;
+    // otherwise a copy of the canvas.
+    QImage frame(const QImage &canvas, int symbol, int row) const {
+        if (!strip_.isNull() && canvas.width() == strip_.width() && canvas.height() == side_ &&
+            canvas.format() == strip_.format() && canvas.bytesPerLine() == strip_.bytesPerLine() &&
+            symbol >= 0 && symbol < count_) {
+            for (const int position : {count_ - 1 - symbol, symbol == count_ - 1 ? count_ : -1}) {
+                const int top = position * side_ + row;
+                if (position < 0 || top < 0 || top + side_ > strip_.height())
+                    continue;
+                const uchar *window = strip_.constScanLine(top);
+                if (std::memcmp(window, canvas.constBits(), std::size_t(canvas.sizeInBytes())) != 0)
+                    continue;
+                // The window keeps the strip alive: each frame holds a
+                // reference to it, dropped when the frame's last copy goes.
+                return QImage(
+                    window, canvas.width(), canvas.height(), canvas.bytesPerLine(), canvas.format(),
+                    [](void *strip) { delete static_cast<QImage *>(strip); }, new QImage(strip_));
+            }
+        }
+        return canvas.copy();
+    }
+
+private:
+    // The symbol at a position of the strip.
+    int positionOf(int position) const {
+        return position == count_ ? count_ - 1 : count_ - 1 - position;
+    }
+
+    int count_ = 0;
+    int side_ = 0;
+    QImage strip_;
+};
+
+} // namespace
+
 void reelora::buildFrames() {
     const int symbolCount = static_cast<int>(Pic1arr.size());
     const QSize size(game::cellWidth, game::cellHeight);
@@ -482,6 +545,9 @@ void reelora::buildFrames() {
     std::array<std::vector<std::size_t>, canvasCount> stepsOf;
     for (std::size_t n = 0; n < plan.size(); ++n)
         stepsOf.at(static_cast<std::size_t>(plan[n].canvas)).push_back(n);
+    // Fresh memory is slow to touch the first time: 600 frames of their own
+    // would cost more than everything else in building them.
+    const SymbolStrip strip(Pic1arr);
 
     struct Stored {
         std::size_t step;
@@ -493,13 +559,13 @@ void reelora::buildFrames() {
         const auto k = static_cast<std::size_t>(c);
         QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
         canvas.fill(Qt::white);
-        // The symbol canvas this one is a whole copy of, if it is: its frame
-        // then shares that picture's pixels instead of copying them.
-        const QImage *wholeCopyOf = nullptr;
+        // Where the canvas's top row came from, if it was drawn on.
+        int topSymbol = -1;
+        int topRow = 0;
         for (const std::size_t n : stepsOf[k]) {
             const game::FrameBuildStep &step = plan[n];
             if (step.kind == game::FrameBuildStep::Kind::storeFrame) {
-                stored[k].push_back({n, step.frame, wholeCopyOf ? *wholeCopyOf : canvas.copy()});
+                stored[k].push_back({n, step.frame, strip.frame(canvas, topSymbol, topRow)});
                 continue;
             }
             const QImage &source = Pic1arr.at(static_cast<std::size_t>(step.sourceSymbol));
@@ -510,11 +576,11 @@ void reelora::buildFrames() {
                 if (from < 0 || from >= source.height() || to < 0 || to >= canvas.height())
                     continue;
                 std::memcpy(canvas.scanLine(to), source.constScanLine(from), rowBytes);
+                if (to == 0) {
+                    topSymbol = step.sourceSymbol;
+                    topRow = from;
+                }
             }
-            const bool whole = step.sourceRow == 0 && step.destinationRow == 0 &&
-                               step.height >= canvas.height() && source.size() == canvas.size() &&
-                               source.format() == canvas.format();
-            wholeCopyOf = whole ? &source : nullptr;
         }
     });
 
