@@ -3,6 +3,7 @@
 //   window_bench startup         the game window shown with its first symbols painted, then exit
 //   window_bench startup-phases  the same, with the time of each phase
 //   window_bench bare            a bare Qt window shown and painted, then exit (the yardstick)
+//   window_bench bare-text       the same with one line of text in the game's font (for scale)
 //   window_bench spin N          N spins in real time: processor share and passes per second
 //   window_bench soak N SPEED    N spins at SPEED times real time with bet changes between,
 //                                checking every balance against the settlement
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTimer>
@@ -128,9 +130,20 @@ int startup(bool phases) {
     return QCoreApplication::exec();
 }
 
-int bare() {
+// With `text`, one line of text in the game's font: for scale, what the
+// first text of any window costs (the font database, one font, its glyphs).
+int bare(bool text) {
     QMainWindow window;
     window.resize(793, 570);
+    if (text) {
+        auto *label = new QLabel(QStringLiteral("total credits"), &window);
+        QFont font(QStringLiteral("Courier New"));
+        font.setStyleHint(QFont::TypeWriter);
+        font.setBold(true);
+        font.setPointSizeF(15.75);
+        label->setFont(font);
+        window.setCentralWidget(label);
+    }
     const FirstPaint watch({&window}, end);
     window.show();
     return QCoreApplication::exec();
@@ -251,11 +264,15 @@ int main(int argc, char **argv) {
     if (mode == "startup-phases")
         return startup(true);
     if (mode == "bare")
-        return bare();
+        return bare(false);
+    if (mode == "bare-text")
+        return bare(true);
     if (mode == "spin")
         return spin(argc > 2 ? std::atoi(argv[2]) : 3);
     if (mode == "soak")
         return soak(argc > 2 ? std::atoi(argv[2]) : 2000, argc > 3 ? std::atof(argv[3]) : 50.0);
-    std::fprintf(stderr, "usage: %s startup | bare | spin N | soak N SPEED\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s startup | startup-phases | bare | bare-text | spin N | soak N SPEED\n",
+                 argv[0]);
     return 2;
 }
