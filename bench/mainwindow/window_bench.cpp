@@ -4,12 +4,10 @@
 //   window_bench startup-phases  the same, with the time of each phase
 //   window_bench bare            a bare Qt window shown and painted, then exit (the yardstick)
 //   window_bench bare-text       the same with one line of text in the game's font (for scale)
-//   window_bench spin N          N spins in real time: processor share and passes per second
-//   window_bench soak N SPEED    N spins at SPEED times real time with bet changes between,
-//                                checking every balance against the settlement
 //
 // Run it from the game folder (or it changes there itself). bench/mainwindow/run
-// runs them all and prints the medians.
+// runs them all and prints the medians; bench/spin.sh and bench/soak.sh give
+// the figures of a spin and the soak run.
 
 #include "game/bets.h"
 #include "game/random.h"
@@ -42,26 +40,9 @@
 
 namespace {
 
-double processSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
 double wallSeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-// Resident memory in kB.
-long residentKb() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    if (fields.size() < 2)
-        return -1;
-    return fields[1].toLong() * 4;
 }
 
 void enterGameFolder() {
@@ -149,109 +130,6 @@ int bare(bool text) {
     return QCoreApplication::exec();
 }
 
-int spin(int count) {
-    enterGameFolder();
-    game::SharedState shared;
-    game::MersenneRandom random(12345);
-    reelora window(shared, {}, random);
-    if (!window.Form_Load())
-        return 1;
-    double cpu = 0, wall = 0;
-    int passes = 0;
-    for (int i = 0; i < count; ++i) {
-        const int passesBefore = window.animationPassCount();
-        const double cpu0 = processSeconds(), wall0 = wallSeconds();
-        window.controls().Command1->click();
-        cpu += processSeconds() - cpu0;
-        wall += wallSeconds() - wall0;
-        passes += window.animationPassCount() - passesBefore;
-    }
-    std::printf("spin_seconds %.3f s\n", wall / count);
-    std::printf("spin_cpu_share %.2f %%\n", 100.0 * cpu / wall);
-    std::printf("passes_per_second %.2f 1/s\n", passes / wall);
-    return 0;
-}
-
-// Plays like a restless player: a different bet before most spins.
-void changeBet(reelora &window, int spin) {
-    const reelora::Controls &c = window.controls();
-    switch (spin % 11) {
-    case 1:
-        c.Commandlines[static_cast<std::size_t>(1 + spin % 5)]->click();
-        break;
-    case 2:
-        c.Commandcre[static_cast<std::size_t>(1 + spin % 10)]->click();
-        break;
-    case 3:
-        c.Command3->click();
-        break;
-    case 4:
-        if (c.times->isEnabled())
-            c.times->trigger();
-        break;
-    case 5:
-        if (c.divides->isEnabled())
-            c.divides->trigger();
-        break;
-    case 7:
-        if (spin % 7 == 0)
-            c.newor->trigger();
-        break;
-    default:
-        break;
-    }
-}
-
-int soak(int count, double speed) {
-    enterGameFolder();
-    const std::unique_ptr<platform::TimeSource> time = platform::makeScaledTimeSource(speed);
-    platform::setTimeSource(time.get());
-    game::SharedState shared;
-    game::MersenneRandom random(2026);
-    reelora window(shared, {}, random);
-    if (!window.Form_Load())
-        return 1;
-    const reelora::Controls &c = window.controls();
-    const double wall0 = wallSeconds();
-    long memoryAtStart = 0;
-    int mismatches = 0;
-    for (int i = 0; i < count; ++i) {
-        changeBet(window, i);
-        const std::optional<game::Amount> before =
-            game::readBalanceText(c.Text3->text().toStdString());
-        const bool betMax = i % 13 == 12;
-        if (betMax)
-            c.Command6->click();
-        else
-            c.Command1->click();
-        const game::Settlement &s = window.lastSettlement();
-        game::Amount expected = game::saturatingAdd(game::saturatingSub(*before, s.stake), s.total);
-        if (expected <= game::Amount())
-            expected = *game::Amount::fromWhole(2500);
-        const std::optional<game::Amount> after =
-            game::readBalanceText(c.Text3->text().toStdString());
-        if (!after || *after != expected || shared.totalcredits != expected ||
-            s.refilled != (game::saturatingAdd(game::saturatingSub(*before, s.stake), s.total) <=
-                           game::Amount())) {
-            ++mismatches;
-            std::fprintf(stderr, "spin %d: balance %s, expected %s\n", i,
-                         c.Text3->text().toUtf8().constData(), expected.text().c_str());
-        }
-        if (i == 19)
-            memoryAtStart = residentKb();
-    }
-    const double wall = wallSeconds() - wall0;
-    platform::setTimeSource(nullptr);
-    std::printf("soak_spins %d\n", count);
-    std::printf("soak_speed %.0f x\n", speed);
-    std::printf("soak_seconds %.1f s\n", wall);
-    std::printf("soak_balance_mismatches %d\n", mismatches);
-    std::printf("soak_memory_after_20_spins %ld kB\n", memoryAtStart);
-    std::printf("soak_memory_at_end %ld kB\n", residentKb());
-    std::printf("soak_final_balance %s\n", c.Text3->text().toUtf8().constData());
-    return mismatches == 0 ? 0 : 1;
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -267,12 +145,6 @@ int main(int argc, char **argv) {
         return bare(false);
     if (mode == "bare-text")
         return bare(true);
-    if (mode == "spin")
-        return spin(argc > 2 ? std::atoi(argv[2]) : 3);
-    if (mode == "soak")
-        return soak(argc > 2 ? std::atoi(argv[2]) : 2000, argc > 3 ? std::atof(argv[3]) : 50.0);
-    std::fprintf(stderr,
-                 "usage: %s startup | startup-phases | bare | bare-text | spin N | soak N SPEED\n",
-                 argv[0]);
+    std::fprintf(stderr, "usage: %s startup | startup-phases | bare | bare-text\n", argv[0]);
     return 2;
 }
