@@ -4,39 +4,19 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include "game/palette.h"
+#include "game/paylines.h"
+
 #include <array>
 
 namespace assets {
 
 namespace {
 
-// One end of an overlay segment: the centre of a cell (reel 1 to 5, row 1
-// to 3) moved by an offset in window pixels, as the overlay draws it.
-struct End {
-    int reel, row;
-    double dx, dy;
-};
-
-struct Segment {
-    int payline;
-    End from, to;
-};
-
-const std::vector<Segment> overlaySegments{
-    {1, {1, 2, -50, 0}, {5, 2, 50, 0}},   {2, {1, 1, -50, 0}, {5, 1, 50, 0}},
-    {3, {1, 3, -50, 0}, {5, 3, 50, 0}},   {4, {1, 1, -40, -40}, {2, 2, 0, 0}},
-    {4, {2, 2, 0, 0}, {3, 1, 0, 0}},      {4, {3, 1, 0, 0}, {4, 2, 0, 0}},
-    {4, {4, 2, 0, 0}, {5, 1, 40, -40}},   {5, {1, 3, -40, 40}, {2, 2, 0, 0}},
-    {5, {2, 2, 0, 0}, {3, 3, 0, 0}},      {5, {3, 3, 0, 0}, {4, 2, 0, 0}},
-    {5, {4, 2, 0, 0}, {5, 3, 40, 40}},    {6, {1, 2, -50, -50}, {2, 3, 0, 0}},
-    {6, {2, 3, 0, 0}, {3, 2, 0, 0}},      {6, {3, 2, 0, 0}, {4, 3, 0, 0}},
-    {6, {4, 3, 0, 0}, {5, 2, 50, -50}},   {7, {1, 2, -50, 50}, {2, 1, 0, 0}},
-    {7, {2, 1, 0, 0}, {3, 2, 0, 0}},      {7, {3, 2, 0, 0}, {4, 1, 0, 0}},
-    {7, {4, 1, 0, 0}, {5, 2, 50, 50}},    {8, {1, 1, -50, -20}, {2, 1, 0, -20}},
-    {8, {2, 1, 0, -20}, {4, 3, 0, 20}},   {8, {4, 3, 0, 20}, {5, 3, 50, 20}},
-    {9, {1, 3, -50, 20}, {2, 3, 0, 20}},  {9, {2, 3, 0, 20}, {4, 1, 0, -20}},
-    {9, {4, 1, 0, -20}, {5, 1, 50, -20}},
-};
+QRgb paletteColour(int index) {
+    const game::Rgb c = game::palette.at(static_cast<std::size_t>(index));
+    return qRgb(c.red, c.green, c.blue);
+}
 
 // The miniature: reels and rows 8 pixels apart, with the offsets scaled
 // more in height than in width so that lines 8 and 9 stay clear of lines 2
@@ -45,29 +25,18 @@ const std::vector<Segment> overlaySegments{
 constexpr double reelStep = 8, firstReel = 6.5, rowStep = 8, middleRow = 17;
 constexpr double offsetScaleX = 0.1, offsetScaleY = 0.2;
 
-QPointF miniature(const End &end) {
+QPointF miniature(const game::SegmentEnd &end) {
     return {firstReel + (end.reel - 1) * reelStep + end.dx * offsetScaleX,
             middleRow + (end.row - 2) * rowStep + end.dy * offsetScaleY};
 }
 
-// The overlay colours of paylines 1 to 9.
-constexpr std::array<QRgb, 10> paylineColours{0,
-                                              qRgb(0, 0, 128),
-                                              qRgb(0, 128, 0),
-                                              qRgb(0, 128, 128),
-                                              qRgb(128, 0, 0),
-                                              qRgb(128, 0, 128),
-                                              qRgb(128, 128, 0),
-                                              qRgb(192, 192, 192),
-                                              qRgb(128, 128, 128),
-                                              qRgb(0, 0, 255)};
-
 // The sixteen standard colours.
-const QList<QRgb> standardPalette{
-    qRgb(0, 0, 0),       qRgb(0, 0, 128),   qRgb(0, 128, 0),   qRgb(0, 128, 128),
-    qRgb(128, 0, 0),     qRgb(128, 0, 128), qRgb(128, 128, 0), qRgb(192, 192, 192),
-    qRgb(128, 128, 128), qRgb(0, 0, 255),   qRgb(0, 255, 0),   qRgb(0, 255, 255),
-    qRgb(255, 0, 0),     qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255)};
+QList<QRgb> standardPalette() {
+    QList<QRgb> table;
+    for (std::size_t i = 0; i < game::palette.size(); ++i)
+        table.push_back(paletteColour(static_cast<int>(i)));
+    return table;
+}
 
 } // namespace
 
@@ -87,13 +56,15 @@ QImage linesButtonPicture(int lines) {
         painter.drawRect(QRectF(centre - 3, 3, 6, linesButtonHeight - 6));
     }
 
-    for (const Segment &segment : overlaySegments) {
+    for (const game::PaylineSegment &segment : game::paylineSegments) {
         if (segment.payline > lines)
             continue;
-        QPen pen{QColor(paylineColours[segment.payline]), 2.0};
+        const int colour =
+            game::paylinePaletteIndex.at(static_cast<std::size_t>(segment.payline - 1));
+        QPen pen{QColor(paletteColour(colour)), 2.0};
         pen.setCapStyle(Qt::RoundCap);
         painter.setPen(pen);
-        painter.drawLine(miniature(segment.from), miniature(segment.to));
+        painter.drawLine(miniature(segment.start), miniature(segment.end));
     }
 
     painter.setPen(QPen(QColor(150, 150, 146), 1.0));
@@ -113,10 +84,10 @@ QImage iconPicture() {
     auto fill = [&](int x, int y, int w, int h, QRgb colour) {
         painter.fillRect(x, y, w, h, QColor(colour));
     };
-    const QRgb black = standardPalette[0], darkRed = standardPalette[4], red = standardPalette[12],
-               yellow = standardPalette[14], white = standardPalette[15], grey = standardPalette[8],
-               lightGrey = standardPalette[7], blue = standardPalette[9],
-               green = standardPalette[10], magenta = standardPalette[13];
+    const QRgb black = paletteColour(0), darkRed = paletteColour(4), red = paletteColour(12),
+               yellow = paletteColour(14), white = paletteColour(15), grey = paletteColour(8),
+               lightGrey = paletteColour(7), blue = paletteColour(9), green = paletteColour(10),
+               magenta = paletteColour(13);
 
     // Lever on the right, behind the body.
     fill(27, 9, 2, 12, lightGrey);
@@ -154,7 +125,7 @@ QImage iconPicture() {
 
     // Keep it in sixteen colours: the standard ones but olive, which the
     // drawing does not use, and a clear entry in its place.
-    QList<QRgb> table = standardPalette;
+    QList<QRgb> table = standardPalette();
     table[6] = qRgba(0, 0, 0, 0);
     return image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
 }
