@@ -79,7 +79,14 @@ void GraphicalButton::paintEvent(QPaintEvent *) {
         const QRect needed = painter.boundingRect(QRect(content.left(), 0, content.width(), 100000),
                                                   textFlags, caption);
         const int height = std::min(needed.height(), content.height());
-        if (picture_.isNull())
+        // A caption that needs more than the padded area (two lines of
+        // "10 credits per line" in a 31-pixel button) may use the padding.
+        const QRect inner = whole.adjusted(border, border, -border, -border).translated(shift);
+        if (picture_.isNull() && needed.height() > content.height())
+            captionBox = QRect(content.left(),
+                               inner.top() + std::max(0, (inner.height() - needed.height()) / 2),
+                               content.width(), std::min(needed.height(), inner.height()));
+        else if (picture_.isNull())
             captionBox = QRect(content.left(), content.top() + (content.height() - height) / 2,
                                content.width(), height);
         else
