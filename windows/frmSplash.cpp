@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
@@ -108,7 +109,14 @@ bool frmSplash::Form_Load() {
     repaint();
     QCoreApplication::processEvents();
     Timer2.setInterval(displayMilliseconds);
-    const bool loaded = loadMainWindow_ ? loadMainWindow_() : false;
+    // The load may wait in an event loop of its own (a message box about a
+    // missing file) for longer than the splash lasts, and the splash, with
+    // the function it was given, can be gone when it returns.
+    const QPointer<frmSplash> self(this);
+    const std::function<bool()> load = loadMainWindow_;
+    const bool loaded = load ? load() : false;
+    if (!self)
+        return loaded;
     // The main window came up over the splash; the splash stays in front
     // for the rest of its three seconds, as a splash does.
     if (loaded && isVisible() && !platform::headlessPlatform())

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QPointer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,33 @@ TEST(SplashWindow, UnloadsThreeSecondsAfterTheIntervalWasSet) {
 
     time.source.advance(1ms);
     EXPECT_TRUE(processUntil([&] { return splash.isNull(); }));
+}
+
+TEST(SplashWindow, OutlivedByAMainWindowLoadThatWaitsInItsOwnEventLoop) {
+    ManualTime time;
+    QPointer<frmSplash> splash;
+    bool splashGoneDuringLoad = false;
+    splash = new frmSplash([&] {
+        // A message box during the load, left up past the three seconds.
+        time.source.advance(3000ms);
+        QEventLoop messageBox;
+        QElapsedTimer waited;
+        waited.start();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (splash.isNull() || waited.elapsed() > 2000)
+                messageBox.quit();
+        });
+        poll.start(5);
+        messageBox.exec();
+        splashGoneDuringLoad = splash.isNull();
+        return true;
+    });
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    EXPECT_TRUE(splash->Form_Load());
+    EXPECT_TRUE(splashGoneDuringLoad);
+    EXPECT_TRUE(splash.isNull());
+    delete splash.data();
 }
 
 TEST(SplashWindow, IsAFramelessPictureWithTitleAndVersion) {
