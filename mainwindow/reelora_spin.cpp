@@ -175,6 +175,12 @@ void reelora::soundBeep() {
 // bet control and SPIN are disabled and the whole menu is hidden, its
 // shortcuts included.
 void reelora::lockControls() {
+    // Disabling the focused button would pass the focus on to the next
+    // enabled control, the TOTAL BET box, and keys pressed while the reels
+    // turn would be typed into it; the focus rests nowhere instead until
+    // the controls are given back.
+    if (QWidget *focused = focusWidget(); qobject_cast<platform::GraphicalButton *>(focused))
+        focused->clearFocus();
     c_.Command1->setEnabled(false);
     c_.filer->menuAction()->setVisible(false);
     for (QAction *action : c_.filer->actions())

@@ -11,6 +11,7 @@
 #include "platform/timer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -457,10 +458,24 @@ TEST_F(SpinTest, KeyboardSpinsAndTheBetBoxIsNotTheBet) {
     ASSERT_EQ(c.Text2->text(), QStringLiteral("1999"));
     c.Commandlines[2]->click(); // 3 lines; the focus goes back to SPIN
     ASSERT_EQ(window.focusWidget(), c.Command1);
+    ASSERT_EQ(c.Text2->text(), QStringLiteral("3"));
     int settled = 0;
     QObject::connect(&window, &reelora::spinSettled, &window, [&] { ++settled; });
+    // Keys pressed while the reels turn: the focus must not have slipped
+    // from the disabled SPIN button into the TOTAL BET box.
+    bool typedDuringSpin = false;
+    QObject::connect(&window, &reelora::animationPass, &window, [&] {
+        if (typedDuringSpin)
+            return;
+        typedDuringSpin = true;
+        QWidget *target = QApplication::focusWidget();
+        EXPECT_NE(target, c.Text2);
+        QTest::keyClicks(target ? target : &window, QStringLiteral("7 "));
+    });
     QTest::keyClick(c.Command1, Qt::Key_Space);
     EXPECT_EQ(settled, 1);
+    EXPECT_TRUE(typedDuringSpin);
+    EXPECT_EQ(c.Text2->text(), QStringLiteral("3"));
     EXPECT_EQ(window.lastSettlement().stake, *game::Amount::fromWhole(3));
     EXPECT_EQ(c.Text3->text(), QStringLiteral("2497"));
     EXPECT_EQ(window.focusWidget(), c.Command1);
