@@ -176,11 +176,13 @@ void reelora::soundBeep() {
 // shortcuts included.
 void reelora::lockControls() {
     // Disabling the focused button would pass the focus on to the next
-    // enabled control, the TOTAL BET box, and keys pressed while the reels
-    // turn would be typed into it; the focus rests nowhere instead until
+    // enabled control, the TOTAL BET box, and so would activating a window
+    // without a focus: keys pressed while the reels turn would be typed into
+    // it. The client area, which takes no keys, holds the focus instead until
     // the controls are given back.
-    if (QWidget *focused = focusWidget(); qobject_cast<platform::GraphicalButton *>(focused))
-        focused->clearFocus();
+    if (QWidget *focused = focusWidget();
+        !focused || qobject_cast<platform::GraphicalButton *>(focused))
+        c_.background->setFocus();
     c_.Command1->setEnabled(false);
     c_.filer->menuAction()->setVisible(false);
     for (QAction *action : c_.filer->actions())

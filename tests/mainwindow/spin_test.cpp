@@ -461,13 +461,17 @@ TEST_F(SpinTest, KeyboardSpinsAndTheBetBoxIsNotTheBet) {
     ASSERT_EQ(c.Text2->text(), QStringLiteral("3"));
     int settled = 0;
     QObject::connect(&window, &reelora::spinSettled, &window, [&] { ++settled; });
-    // Keys pressed while the reels turn: the focus must not have slipped
-    // from the disabled SPIN button into the TOTAL BET box.
+    // Keys pressed while the reels turn: the focus must not slip from the
+    // disabled SPIN button into the TOTAL BET box, not even when the window
+    // is activated again meanwhile.
     bool typedDuringSpin = false;
     QObject::connect(&window, &reelora::animationPass, &window, [&] {
         if (typedDuringSpin)
             return;
         typedDuringSpin = true;
+        // As when the click that spun also brought the window to the front.
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(&window);
         QWidget *target = QApplication::focusWidget();
         EXPECT_NE(target, c.Text2);
         QTest::keyClicks(target ? target : &window, QStringLiteral("7 "));
