@@ -314,15 +314,31 @@ void reelora::createMenu() {
 // ---------------------------------------------------------------------------
 // Start-up.
 
+void reelora::centreOnScreen() {
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QSize outer = frameGeometry().size();
+    const QRect area = screen->geometry();
+    centredOuterSize_ = outer;
+    move(area.x() + nearestPixel((area.width() - outer.width()) / 2.0f),
+         area.y() + nearestPixel((area.height() - outer.height()) / 2.0f));
+}
+
+// A window manager adds its frame only once the window is shown; centre once
+// more when the outer size then differs from the one the centring used.
+void reelora::moveEvent(QMoveEvent *event) {
+    QMainWindow::moveEvent(event);
+    if (!recentred_ && loaded_ && isVisible() && frameGeometry().size() != centredOuterSize_) {
+        recentred_ = true;
+        centreOnScreen();
+    }
+}
+
 bool reelora::Form_Load() {
     // 1. Centre on the screen, keeping the size.
-    if (const QScreen *screen = this->screen()) {
-        adjustSize();
-        const QSize outer = frameGeometry().size();
-        const QRect area = screen->geometry();
-        move(area.x() + nearestPixel((area.width() - outer.width()) / 2.0f),
-             area.y() + nearestPixel((area.height() - outer.height()) / 2.0f));
-    }
+    adjustSize();
+    centreOnScreen();
     // 2. The random source is seeded by its owner.
     // 3.
     state_.bothways = false;
