@@ -14,6 +14,7 @@
 #include "platform/picture.h"
 #include "platform/surface.h"
 #include "platform/timer.h"
+#include "platform/window_layout.h"
 #include "reelora_version.h"
 
 #include <QAccessible>
@@ -42,26 +43,15 @@
 
 namespace {
 
+using platform::courierBold;
+using platform::nearestPixel;
+
 constexpr float scaleWidth = static_cast<float>(reelora::clientWidth);
 constexpr float scaleHeight = static_cast<float>(reelora::clientHeight);
 
 const QColor windowBackColour(224, 224, 224);
 const QColor highlightColour(255, 255, 0);
 const QColor meterRed(255, 0, 0);
-
-// A position or size computed in single precision, placed at the nearest
-// whole pixel with a tie going to the even one (the default rounding mode).
-int nearestPixel(float value) {
-    return static_cast<int>(std::nearbyint(value));
-}
-
-QFont courierBold(double points) {
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setBold(true);
-    font.setPointSizeF(points);
-    return font;
-}
 
 // A picture box: its background colour with the picture drawn at the
 // top-left, clipped to the box.
@@ -318,11 +308,8 @@ void reelora::centreOnScreen() {
     const QScreen *screen = this->screen();
     if (!screen)
         return;
-    const QSize outer = frameGeometry().size();
-    const QRect area = screen->geometry();
-    centredOuterSize_ = outer;
-    move(area.x() + nearestPixel((area.width() - outer.width()) / 2.0f),
-         area.y() + nearestPixel((area.height() - outer.height()) / 2.0f));
+    centredOuterSize_ = frameGeometry().size();
+    move(platform::centredOn(screen->geometry(), centredOuterSize_));
 }
 
 // A window manager adds its frame only once the window is shown; centre once

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/picture.h"
+#include "platform/window_layout.h"
 #include "reelora_version.h"
 
 #include <QCoreApplication>
@@ -34,10 +35,7 @@ QImage splashPicture() {
 
 QLabel *makeLabel(QWidget *parent, const QRect &designed) {
     auto *label = new QLabel(QStringLiteral("Label1"), parent);
-    QFont font(QStringLiteral("Courier New"));
-    font.setPointSizeF(18);
-    font.setBold(true);
-    label->setFont(font);
+    label->setFont(platform::courierBold(18));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);

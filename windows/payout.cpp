@@ -1,6 +1,7 @@
 #include "payout.h"
 
 #include "game/paytable.h"
+#include "platform/window_layout.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -11,22 +12,13 @@
 
 namespace {
 
+using platform::courierBold;
+using platform::nearestPixel;
+
 constexpr int pictureSize = 38;
 constexpr double quarter = payout::clientWidth / 4.0;
 // Text of a column starts this far right of the column's picture.
 constexpr double textIndent = 50;
-
-QFont courierBold(double points) {
-    QFont font(QStringLiteral("Courier New"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
-
-// Positions with fractions go to the nearest pixel, a tie to the even one.
-int nearestPixel(double value) {
-    return static_cast<int>(std::nearbyint(value));
-}
 
 template <std::size_t N>
 std::vector<QString> printTexts(const std::array<game::PayTableFigure, N> &figures) {

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/events.h"
+#include "platform/window_layout.h"
 #include "reelora_version.h"
 
 #include <QCloseEvent>
@@ -23,12 +24,7 @@ constexpr int rowHeight = 405 / twipsPerPixel;
 constexpr int saveTimerMs = 2500;
 
 QFont rowFont() {
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    font.setPointSizeF(14.25);
-    font.setBold(true);
-    return font;
+    return platform::courierBold(14.25);
 }
 
 QString title() {
@@ -64,16 +60,8 @@ void creditsdeck::showEvent(QShowEvent *event) {
 }
 
 void creditsdeck::Form_Activate() {
-    if (const QScreen *screen = this->screen()) {
-        const QRect area = screen->geometry();
-        const QSize outer = frameGeometry().size();
-        const float left =
-            (static_cast<float>(area.width()) - static_cast<float>(outer.width())) / 2;
-        const float top =
-            (static_cast<float>(area.height()) - static_cast<float>(outer.height())) / 2;
-        move(area.x() + static_cast<int>(std::nearbyint(left)),
-             area.y() + static_cast<int>(std::nearbyint(top)));
-    }
+    if (const QScreen *screen = this->screen())
+        move(platform::centredOn(screen->geometry(), frameGeometry().size()));
 
     const LoadedWinners loaded = loadwinners();
     winners_ = loaded.winners;
