@@ -11,6 +11,9 @@
 #include <QPointer>
 
 int main(int argc, char **argv) {
+    // Before anything asks for a path: the player's files and settings are
+    // kept under this name, with no organisation.
+    QCoreApplication::setApplicationName(QStringLiteral("reelora"));
     QApplication app(argc, argv);
     initAssets();
     QDir::setCurrent(chooseGameFolder(QDir::currentPath(), QCoreApplication::applicationDirPath()));

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+namespace platform {
+
+// The folder that holds the player's own files whatever folder the game
+// plays in: $XDG_DATA_HOME/reelora (by default ~/.local/share/reelora). It
+// is not created here; whoever writes the first file into it creates it.
+QString playerDataFolder();
+
+// $XDG_CONFIG_HOME/reelora/reelora.conf (by default
+// ~/.config/reelora/reelora.conf).
+QString settingsFilePath();
+
+// The settings file in INI format. A missing or unreadable file reads as
+// empty, so every key gives its default.
+std::unique_ptr<QSettings> openSettings();
+
+} // namespace platform
