@@ -4,7 +4,8 @@
 //
 //   reelora_par_bench [--benchmark_repetitions=N]
 
-#include "par.h"
+#include "game/par.h"
+#include "game/symbols.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +17,7 @@ namespace {
 
 void BM_ExactReport(benchmark::State &state) {
     for (auto _ : state) {
-        const auto report = par::makeReport(par::exactDistribution(par::maxSymbolCount), 1);
+        const auto report = game::returnReport(game::exactPayDistribution(game::maxSymbols), 1);
         benchmark::DoNotOptimize(report);
     }
 }
@@ -24,7 +25,8 @@ BENCHMARK(BM_ExactReport)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_EveryReading(benchmark::State &state) {
     for (auto _ : state) {
-        const auto report = par::makeReport(par::bruteForceDistribution(par::maxSymbolCount), 1);
+        const auto report =
+            game::returnReport(game::enumeratedPayDistribution(game::maxSymbols), 1);
         benchmark::DoNotOptimize(report);
     }
 }

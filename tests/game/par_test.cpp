@@ -1,5 +1,6 @@
 #include "par.h"
 
+#include "game/par.h"
 #include "game/pay.h"
 
 #include <gtest/gtest.h>
@@ -75,21 +76,21 @@ ToolRun runTool(const std::string &arguments) {
 
 TEST(ParReport, ExactDistributionEqualsEnumeratingEveryReading) {
     for (const int n : {1, 2, 3, 4, 5, 6, 7, 10, 12}) {
-        const auto fast = par::exactDistribution(n);
-        const auto slow = par::bruteForceDistribution(n);
+        const auto fast = game::exactPayDistribution(n);
+        const auto slow = game::enumeratedPayDistribution(n);
         EXPECT_EQ(fast, slow) << n << " symbols";
         EXPECT_EQ(fast.readings(), static_cast<std::uint64_t>(std::pow(n, 5)));
     }
-    EXPECT_THROW(par::exactDistribution(0), std::out_of_range);
-    EXPECT_THROW(par::exactDistribution(51), std::out_of_range);
+    EXPECT_THROW(game::exactPayDistribution(0), std::out_of_range);
+    EXPECT_THROW(game::exactPayDistribution(51), std::out_of_range);
 }
 
 TEST(ParReport, FiguresEqualADirectCount) {
     for (const int n : {1, 3, 5, 11}) {
-        const auto distribution = par::exactDistribution(n);
+        const auto distribution = game::exactPayDistribution(n);
         for (const std::int64_t cpl : {1, 2, 3, 7, 10, 1000}) {
             const Direct d = enumerate(n, cpl);
-            const auto report = par::makeReport(distribution, cpl);
+            const auto report = game::returnReport(distribution, cpl);
             ASSERT_TRUE(report.has_value());
             EXPECT_EQ(report->readings, d.readings);
             EXPECT_EQ(report->hits, d.hits);
@@ -108,10 +109,24 @@ TEST(ParReport, FiguresEqualADirectCount) {
 }
 
 TEST(ParReport, RefusesStakesWhoseWinsLeaveTheRange) {
-    const auto distribution = par::exactDistribution(50);
-    EXPECT_FALSE(par::makeReport(distribution, 0).has_value());
-    EXPECT_FALSE(par::makeReport(distribution, 100000000000).has_value());
-    EXPECT_TRUE(par::makeReport(distribution, 1000000000).has_value());
+    const auto distribution = game::exactPayDistribution(50);
+    EXPECT_FALSE(game::returnReport(distribution, 0).has_value());
+    EXPECT_FALSE(game::returnReport(distribution, 100000000000).has_value());
+    EXPECT_TRUE(game::returnReport(distribution, 1000000000).has_value());
+}
+
+TEST(ParReport, TheGameAsksWithItsOwnStake) {
+    // maxsymbol 11 is twelve symbols; the stake is the shared credits per line.
+    const auto asked = game::exactReturn(11, *game::Amount::fromWhole(7));
+    const auto expected = game::returnReport(game::exactPayDistribution(12), 7);
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(asked->symbols, 12);
+    EXPECT_EQ(asked->rtpNumerator, expected->rtpNumerator);
+    EXPECT_EQ(asked->rtpDenominator, expected->rtpDenominator);
+    EXPECT_FALSE(game::exactReturn(11, *game::Amount::fromText("2.5")).has_value());
+    EXPECT_FALSE(game::exactReturn(11, game::Amount()).has_value());
+    EXPECT_FALSE(game::exactReturn(50, *game::Amount::fromWhole(1)).has_value());
+    EXPECT_FALSE(game::exactReturn(-1, *game::Amount::fromWhole(1)).has_value());
 }
 
 TEST(ParSimulate, MeasuredReturnLiesWithinAFewStandardErrorsOfTheExactOne) {
@@ -136,7 +151,7 @@ TEST(ParSimulate, MeasuredReturnLiesWithinAFewStandardErrorsOfTheExactOne) {
         options.seed = c.seed;
         const auto result = par::simulate(options);
         ASSERT_TRUE(result.has_value());
-        const auto report = par::makeReport(par::exactDistribution(c.symbols), c.cpl);
+        const auto report = game::returnReport(game::exactPayDistribution(c.symbols), c.cpl);
         EXPECT_EQ(result->rtpExact, report->rtp);
         ASSERT_TRUE(result->standardErrors.has_value());
         EXPECT_LT(std::fabs(*result->standardErrors), 5.0) << c.symbols << " symbols";
@@ -191,7 +206,7 @@ TEST(ParCommandLine, BadArgumentsExitWithTwo) {
 TEST(ParCommandLine, JsonReportsCarryTheirKeys) {
     const ToolRun report = runTool("report --symbols 4 --cpl 3 --json");
     EXPECT_EQ(report.exitCode, 0);
-    const auto expected = par::makeReport(par::exactDistribution(4), 3);
+    const auto expected = game::returnReport(game::exactPayDistribution(4), 3);
     for (const std::string &key : std::vector<std::string>{
              "\"symbols\": 4", "\"cpl\": 3", "\"readings\": 1024",
              "\"hits\": " + std::to_string(expected->hits), "\"hit_frequency\": ", "\"rtp\": ",

@@ -21,7 +21,6 @@ namespace par {
 namespace {
 
 using int128 = __int128;
-using Symbols = std::array<std::int32_t, 5>;
 
 std::string toString(int128 value) {
     if (value == 0)
@@ -36,181 +35,14 @@ std::string toString(int128 value) {
     return negative ? "-" + digits : digits;
 }
 
-void checkSymbolCount(int symbols) {
-    if (symbols < 1 || symbols > maxSymbolCount)
-        throw std::out_of_range("symbol count out of range");
-}
-
-struct Runs {
-    bool identical;
-    bool colour;
-    bool figure;
-    bool any() const { return identical || colour || figure; }
-};
-
-// Which runs from the first cell still go on when x follows `previous` at
-// position `position` (1 to 4, counted from 0). The fifth symbol continues
-// a run only when it is the very same as the fourth, whatever the run.
-Runs continued(const Runs &runs, std::int32_t previous, std::int32_t x, int position) {
-    if (position == 4) {
-        const bool same = x == previous;
-        return {runs.identical && same, runs.colour && same, runs.figure && same};
-    }
-    return {runs.identical && x == previous,
-            runs.colour && game::colourOf(x) == game::colourOf(previous),
-            runs.figure && game::figureOf(x) == game::figureOf(previous)};
-}
-
-struct Enumerator {
-    int n;
-    Distribution &out;
-    std::array<std::uint64_t, 6> powers{};
-
-    void add(const Symbols &s, std::uint64_t weight) {
-        out.readingsByMultiplier[game::paySymbols(s).multiplier.raw()] += weight;
-    }
-
-    // s[0 .. position-1] are fixed and `runs` still go on through them.
-    void descend(Symbols &s, int position, const Runs &runs, std::uint64_t weight) {
-        if (position == 5) {
-            add(s, weight);
-            return;
-        }
-        std::uint64_t ending = 0;
-        std::int32_t endingSymbol = -1;
-        for (std::int32_t x = 0; x < n; ++x) {
-            const Runs next =
-                continued(runs, s[static_cast<std::size_t>(position - 1)], x, position);
-            if (next.any()) {
-                s[static_cast<std::size_t>(position)] = x;
-                descend(s, position + 1, next, weight);
-            } else {
-                ++ending;
-                endingSymbol = x;
-            }
-        }
-        if (ending == 0)
-            return;
-        // Every run has ended at this position: neither this symbol's own
-        // value nor anything after it changes the pay.
-        Symbols reading = s;
-        for (int p = position; p < 5; ++p)
-            reading[static_cast<std::size_t>(p)] = endingSymbol;
-        add(reading, weight * ending * powers[static_cast<std::size_t>(4 - position)]);
-    }
-};
-
 } // namespace
-
-std::uint64_t Distribution::readings() const {
-    std::uint64_t total = 0;
-    for (const auto &[multiplier, count] : readingsByMultiplier)
-        total += count;
-    return total;
-}
-
-Distribution exactDistribution(int symbols) {
-    checkSymbolCount(symbols);
-    Distribution out;
-    out.symbols = symbols;
-    Enumerator enumerator{symbols, out, {}};
-    enumerator.powers[0] = 1;
-    for (std::size_t i = 1; i < enumerator.powers.size(); ++i)
-        enumerator.powers[i] = enumerator.powers[i - 1] * static_cast<std::uint64_t>(symbols);
-    Symbols s{};
-    for (std::int32_t first = 0; first < symbols; ++first) {
-        s[0] = first;
-        enumerator.descend(s, 1, Runs{true, true, true}, 1);
-    }
-    return out;
-}
-
-Distribution bruteForceDistribution(int symbols) {
-    checkSymbolCount(symbols);
-    Distribution out;
-    out.symbols = symbols;
-    // Neighbouring readings mostly pay the same: count runs of equal
-    // multipliers so that the map is touched rarely.
-    std::map<std::int64_t, std::uint64_t> &counts = out.readingsByMultiplier;
-    Symbols s{};
-    std::int64_t lastRaw = 0;
-    std::uint64_t run = 0;
-    for (s[0] = 0; s[0] < symbols; ++s[0])
-        for (s[1] = 0; s[1] < symbols; ++s[1])
-            for (s[2] = 0; s[2] < symbols; ++s[2])
-                for (s[3] = 0; s[3] < symbols; ++s[3])
-                    for (s[4] = 0; s[4] < symbols; ++s[4]) {
-                        const std::int64_t raw = game::paySymbols(s).multiplier.raw();
-                        if (raw == lastRaw) {
-                            ++run;
-                        } else {
-                            if (run > 0)
-                                counts[lastRaw] += run;
-                            lastRaw = raw;
-                            run = 1;
-                        }
-                    }
-    if (run > 0)
-        counts[lastRaw] += run;
-    return out;
-}
-
-std::optional<Report> makeReport(const Distribution &distribution, std::int64_t cpl) {
-    if (cpl < 1)
-        return std::nullopt;
-    const auto stake = game::Amount::fromWhole(cpl);
-    if (!stake)
-        return std::nullopt;
-    Report report;
-    report.symbols = distribution.symbols;
-    report.cpl = cpl;
-    report.readings = distribution.readings();
-
-    // The return of one reading, in whole credits, for each multiplier.
-    std::vector<std::pair<std::uint64_t, int128>> returns;
-    int128 totalReturn = 0;
-    for (const auto &[raw, count] : distribution.readingsByMultiplier) {
-        const auto win = game::checkedMul(game::Amount::fromRaw(raw), *stake);
-        if (!win)
-            return std::nullopt;
-        int128 credits = 0;
-        if (*win > game::Amount()) {
-            credits = win->roundedToWhole().raw() / game::Amount::scale + cpl;
-            report.hits += count;
-        }
-        returns.emplace_back(count, credits);
-        totalReturn += credits * static_cast<int128>(count);
-    }
-    const int128 denominator = static_cast<int128>(report.readings) * cpl;
-    report.rtpNumerator = toString(totalReturn);
-    report.rtpDenominator = toString(denominator);
-    if (report.readings == 0)
-        return report;
-    report.hitFrequency = static_cast<double>(report.hits) / static_cast<double>(report.readings);
-    // Exact quotient to double: whole part and remainder separately.
-    const int128 whole = totalReturn / denominator;
-    const int128 rest = totalReturn % denominator;
-    report.rtp =
-        static_cast<double>(static_cast<long double>(whole) +
-                            static_cast<long double>(rest) / static_cast<long double>(denominator));
-    const long double mean = static_cast<long double>(report.rtp);
-    long double squares = 0;
-    for (const auto &[count, credits] : returns) {
-        const long double perCredit =
-            static_cast<long double>(credits) / static_cast<long double>(cpl);
-        const long double deviation = perCredit - mean;
-        squares += static_cast<long double>(count) * deviation * deviation;
-    }
-    report.stddev =
-        static_cast<double>(std::sqrt(squares / static_cast<long double>(report.readings)));
-    return report;
-}
 
 std::optional<SimulationResult> simulate(const SimulationOptions &options) {
     if (options.spins < 1 || options.symbols < 1 || options.symbols > maxSymbolCount ||
         options.cpl < 1)
         return std::nullopt;
-    const auto report = makeReport(exactDistribution(options.symbols), options.cpl);
+    const auto report =
+        game::returnReport(game::exactPayDistribution(options.symbols), options.cpl);
     const auto cpl = game::Amount::fromWhole(options.cpl);
     if (!report || !cpl)
         return std::nullopt;
@@ -389,7 +221,8 @@ int runReport(const std::vector<std::string> &arguments, std::ostream &out, std:
     const auto cpl = wholeOption(flags, "--cpl", 1, 1, largestCpl);
     if (!cpl)
         return usage(err, "--cpl takes a whole number from 1 to " + std::to_string(largestCpl));
-    const auto report = makeReport(exactDistribution(static_cast<int>(*symbols)), *cpl);
+    const auto report =
+        game::returnReport(game::exactPayDistribution(static_cast<int>(*symbols)), *cpl);
     if (!report)
         return usage(err, "--cpl is too large");
     if (flags.switches.count("--json")) {

@@ -1,58 +1,21 @@
 #pragma once
 
-// What the pay schedule really returns: the exact distribution of the line
-// multiplier over every reading of five symbols, and a simulation that plays
-// spins through the game's own draw and settlement.
+// The reelora-par command: the exact figures of game/par.h, and a
+// simulation that plays spins through the game's own draw and settlement.
 
 #include "game/amount.h"
+#include "game/par.h"
+#include "game/symbols.h"
 
 #include <cstdint>
 #include <iosfwd>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace par {
 
-inline constexpr int maxSymbolCount = 50;
-
-// How many of the symbolCount^5 readings pay each multiplier (by raw
-// amount; 0 for the readings that pay nothing).
-struct Distribution {
-    int symbols = 0;
-    std::map<std::int64_t, std::uint64_t> readingsByMultiplier;
-    std::uint64_t readings() const;
-    friend bool operator==(const Distribution &, const Distribution &) = default;
-};
-
-// Exact, without visiting every reading: the pay schedule looks at a
-// symbol only while some run from the first cell is still going, so every
-// symbol that ends all runs is counted once for all of its values. Throws
-// std::out_of_range unless 1 <= symbols <= 50.
-Distribution exactDistribution(int symbols);
-
-// Every reading, one by one, through the same pay schedule.
-Distribution bruteForceDistribution(int symbols);
-
-struct Report {
-    int symbols = 0;
-    std::int64_t cpl = 0;
-    std::uint64_t readings = 0;
-    std::uint64_t hits = 0;
-    double hitFrequency = 0;
-    // Total return over readings x cpl, as a double and as the exact fraction.
-    double rtp = 0;
-    std::string rtpNumerator;
-    std::string rtpDenominator;
-    // Population standard deviation of the return per credit staked.
-    double stddev = 0;
-};
-
-// The report at cpl whole credits per line (a reading stakes cpl and
-// returns round(M x cpl, ties to even) + cpl when M > 0). nullopt when a
-// return would leave the amount range.
-std::optional<Report> makeReport(const Distribution &distribution, std::int64_t cpl);
+inline constexpr int maxSymbolCount = game::maxSymbols;
 
 struct SimulationOptions {
     std::int64_t spins = 0;
