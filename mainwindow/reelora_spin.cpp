@@ -4,6 +4,7 @@
 
 #include "game/palette.h"
 #include "game/paylines.h"
+#include "game/spin.h"
 #include "game/symbol_draw.h"
 #include "platform/events.h"
 #include "platform/graphical_button.h"
@@ -19,6 +20,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -68,6 +70,7 @@ void reelora::Command1_Click() {
     state_.spinning = true;
     platform::yield();
 
+    std::optional<game::Spin> spin;
     if (!closing_) {
         // 3. The clink repeats for the rest of the spin.
         c_.MediaPlayer1->put(platform::MediaPlayer::dispatchUnknown19, std::int32_t{0});
@@ -75,59 +78,26 @@ void reelora::Command1_Click() {
                              std::int32_t{spinSoundPlayCount});
         c_.MediaPlayer1->put(platform::MediaPlayer::dispatchFileName, QStringLiteral("clink.wav"));
 
-        // 4. Every cell its own stop time, 2 to 6 seconds.
-        for (int k = 1; k <= game::cellCount; ++k) {
-            const float u = random_.next();
-            const float ms = u * 4000.0f + 2000.0f;
-            c_.Timera[static_cast<std::size_t>(k)]->setInterval(
-                static_cast<int>(std::nearbyint(ms)));
-        }
-        // 5.
+        // The stop times, the directions and the new rest frames.
+        spin.emplace(state_, random_, shared_.maxsymbol);
+        for (int k = 1; k <= game::cellCount; ++k)
+            c_.Timera[static_cast<std::size_t>(k)]->setInterval(spin->stopAfterMs(k));
         hideSegments(1, 29);
-        // 6. Every cell its own direction.
-        for (int k = 1; k <= game::cellCount; ++k) {
-            const float u = random_.next();
-            auto step = static_cast<std::int16_t>(std::floor(2.0f * u));
-            if (step == 0)
-                step = -1;
-            state_.cellstep[static_cast<std::size_t>(k)] = step;
-        }
-        // 7.
-        for (int k = 1; k <= game::cellCount; ++k) {
-            state_.cellstopped[static_cast<std::size_t>(k)] = false;
-            state_.wincell[static_cast<std::size_t>(k)] = false;
+        for (int k = 1; k <= game::cellCount; ++k)
             c_.Image1[static_cast<std::size_t>(k)]->setAccessibleDescription(QString());
-        }
-        // 8. The cells still show the last result until the first pass.
-        game::loadrand(state_, random_, shared_.maxsymbol);
 
-        // 9. One pass per display frame; the stop timers fire inside the wait.
-        const std::int32_t frameCount = game::framesPerSymbol * (shared_.maxsymbol + 1);
+        // One pass per display frame; the stop timers fire inside the wait.
         platform::FramePacer pacer;
         for (;;) {
-            bool allstopped = true;
             pacer.waitForNextFrame();
             if (closing_)
                 break;
+            const bool allstopped = spin->pass();
             for (int k = 1; k <= game::cellCount; ++k) {
-                const auto i = static_cast<std::size_t>(k);
-                allstopped = allstopped && state_.cellstopped[i];
-                std::int32_t &frame = state_.cellframe[i];
-                if (state_.cellstopped[i]) {
-                    frame = game::framesPerSymbol * (frame / game::framesPerSymbol);
-                    state_.cellsymbol[i] = frame / game::framesPerSymbol;
-                    showFrame(k, frame);
-                    if (c_.Image1[i]->accessibleDescription().isEmpty())
-                        describeCell(k);
-                } else {
-                    frame += state_.cellstep[i];
-                    if (frame > frameCount - 1)
-                        frame = 0;
-                    if (frame < 0)
-                        frame = frameCount - 1;
-                    state_.cellsymbol[i] = frame / game::framesPerSymbol;
-                    showFrame(k, frame);
-                }
+                showFrame(k, state_.cellframe[static_cast<std::size_t>(k)]);
+                if (state_.cellstopped[static_cast<std::size_t>(k)] &&
+                    c_.Image1[static_cast<std::size_t>(k)]->accessibleDescription().isEmpty())
+                    describeCell(k);
             }
             ++animationPassCount_;
             emit animationPass();
@@ -150,7 +120,7 @@ void reelora::Command1_Click() {
     }
 
     // 12.
-    lastSettlement_ = game::calculatepayoff(state_, shared_, c_.Text3->text().toStdString());
+    lastSettlement_ = spin->settle(shared_, c_.Text3->text().toStdString());
     replaySettlement(lastSettlement_);
     spinInProgress_ = false;
     if (closing_) {

@@ -5,6 +5,7 @@
 #include "game/random.h"
 #include "game/settlement.h"
 #include "game/shared_state.h"
+#include "game/spin.h"
 #include "game/symbol_draw.h"
 #include "game/symbols.h"
 
@@ -64,11 +65,9 @@ std::optional<SimulationResult> simulate(const SimulationOptions &options) {
     long double sum = 0;
     long double sumSquares = 0;
     for (std::int64_t spin = 0; spin < options.spins; ++spin) {
-        for (int cell = 1; cell <= game::cellCount; ++cell)
-            state.wincell[static_cast<std::size_t>(cell)] = false;
-        game::loadrand(state, random, shared.maxsymbol);
-        game::settleSymbols(state);
-        const game::Settlement settlement = game::calculatepayoff(state, shared, meter);
+        game::Spin play(state, random, shared.maxsymbol);
+        play.playOut();
+        const game::Settlement settlement = play.settle(shared, meter);
         meter = settlement.totalCreditsText;
         staked += settlement.stake.raw() / game::Amount::scale;
         returned += settlement.total.raw() / game::Amount::scale;

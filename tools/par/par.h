@@ -38,9 +38,9 @@ struct SimulationResult {
     std::string totalReturned;
 };
 
-// Plays the spins through loadrand and calculatepayoff with a Mersenne
-// source seeded with options.seed; the refill is not counted as return.
-// nullopt when the options are out of range.
+// Plays the spins as the game window does, each from its draw to its
+// settlement, with a Mersenne source seeded with options.seed; the refill is
+// not counted as return. nullopt when the options are out of range.
 std::optional<SimulationResult> simulate(const SimulationOptions &options);
 
 // The command line: `pay S1..S5`, `report [--symbols N] [--cpl X] [--json]`,
