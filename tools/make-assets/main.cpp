@@ -1,8 +1,10 @@
 // Writes the game's pictures and sounds:
-//   make-assets GAME_DIR RESOURCE_DIR
+//   make-assets GAME_DIR RESOURCE_DIR [ICON_DIR ICON_NAME]
 // GAME_DIR receives the symbol pictures, the lines-button pictures and the
-// wave files; RESOURCE_DIR the pictures built into the program. The output
+// wave files; RESOURCE_DIR the pictures built into the program; ICON_DIR the
+// desktop's icon as a hicolor theme tree of pictures named ICON_NAME. The output
 // depends on nothing but this program, byte for byte.
+#include "desktop_icon.h"
 #include "pictures.h"
 #include "sounds.h"
 #include "splash_art.h"
@@ -12,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QImageWriter>
 
 #include <cstdio>
@@ -36,12 +39,28 @@ bool check(bool ok, const std::string &path) {
     return ok;
 }
 
+bool writeDesktopIcons(const QDir &folder, const QString &name) {
+    bool ok = true;
+    for (const int size : assets::desktopIconSizes) {
+        const QString apps = QStringLiteral("hicolor/%1x%1/apps").arg(size);
+        ok = QDir().mkpath(folder.filePath(apps)) &&
+             savePicture(assets::desktopIconPicture(size),
+                         folder.filePath(apps + "/" + name + ".png"), "png", -1) &&
+             ok;
+    }
+    const QString scalable = folder.filePath(QStringLiteral("hicolor/scalable/apps"));
+    QFile svg(scalable + "/" + name + ".svg");
+    const bool svgOk = QDir().mkpath(scalable) && svg.open(QIODevice::WriteOnly) &&
+                       svg.write(assets::desktopIconSvg()) >= 0 && svg.flush();
+    return check(svgOk, svg.fileName().toStdString()) && ok;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s GAME_DIR RESOURCE_DIR\n", argv[0]);
+    if (argc != 3 && argc != 5) {
+        std::fprintf(stderr, "usage: %s GAME_DIR RESOURCE_DIR [ICON_DIR ICON_NAME]\n", argv[0]);
         return 2;
     }
     const QDir game(QString::fromLocal8Bit(argv[1]));
@@ -83,5 +102,9 @@ int main(int argc, char **argv) {
          ok;
     const std::string splash = resources.filePath("splash.emf").toStdString();
     ok = check(assets::writeSplashPicture(splash), splash) && ok;
+    if (argc == 5)
+        ok = writeDesktopIcons(QDir(QString::fromLocal8Bit(argv[3])),
+                               QString::fromLocal8Bit(argv[4])) &&
+             ok;
     return ok ? 0 : 1;
 }

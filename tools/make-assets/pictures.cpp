@@ -74,13 +74,9 @@ QImage linesButtonPicture(int lines) {
     return image;
 }
 
-QImage iconPicture() {
-    // Drawn without antialiasing in the standard colours only: a red reel
-    // machine with a yellow marquee, three reels and a lever, on clear ground.
-    QImage image(32, 32, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
+void drawIcon(QPainter &painter) {
+    // In the standard colours only: a red reel machine with a yellow
+    // marquee, three reels and a lever, on clear ground.
     auto fill = [&](int x, int y, int w, int h, QRgb colour) {
         painter.fillRect(x, y, w, h, QColor(colour));
     };
@@ -121,6 +117,15 @@ QImage iconPicture() {
     fill(6, 24, 16, 4, black);
     fill(7, 25, 14, 2, grey);
     fill(9, 25, 3, 1, yellow);
+}
+
+QImage iconPicture() {
+    // Drawn without antialiasing, so that it keeps to the standard colours.
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    drawIcon(painter);
     painter.end();
 
     // Keep it in sixteen colours: the standard ones but olive, which the

@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+class QPainter;
+
 namespace assets {
 
 // The picture of the lines button that plays `lines` lines (1, 3, 5, 7, 9):
@@ -12,6 +14,8 @@ inline constexpr int linesButtonHeight = 34;
 
 // The window icon and SPIN picture: 32 × 32 in the sixteen standard colours.
 QImage iconPicture();
+// The icon's drawing on a 32 × 32 grid, for pictures of other sizes.
+void drawIcon(QPainter &painter);
 
 // An arrow on yellow, pointing right or left, `size` pixels square.
 QImage arrowPicture(bool pointsRight, int size);
