@@ -4,6 +4,7 @@
 #include "game/random.h"
 #include "game/settlement.h"
 #include "game/shared_state.h"
+#include "game/strobe.h"
 
 #include <QMainWindow>
 
@@ -64,8 +65,8 @@ public:
     bool spinInProgress() const { return spinInProgress_; }
     // Beeps sounded by the window since it was made (cell stops and flashes).
     int beepCount() const { return beepCount_; }
-    // Dark phases of the strobe since the window was made.
-    int strobeFlashCount() const { return strobeFlashCount_; }
+    // Cycles of the strobe (each with a beep) since the window was made.
+    int strobeCycleCount() const { return strobeCycleCount_; }
     // Passes of the spin animation since the window was made.
     int animationPassCount() const { return animationPassCount_; }
 
@@ -132,7 +133,7 @@ private:
     void lockControls();
     void unlockControls();
     void replaySettlement(const game::Settlement &settlement);
-    void strobe(const game::CellFlags &flags);
+    std::int32_t strobe(const game::CellFlags &flags, std::int32_t cyclesBefore);
     bool strobeStopped() const { return state_.spinning || closing_; }
     void displayline(int line);
     void hideSegments(int first, int last);
@@ -178,7 +179,8 @@ private:
     QSize centredOuterSize_; // the outer size the last centring used
     bool recentred_ = false; // centred again once the frame was known
     bool loaded_ = false;    // start-up reached display: a game was played
+    game::FlashPace flashPace_ = game::FlashPace::safe;
     int beepCount_ = 0;
-    int strobeFlashCount_ = 0;
+    int strobeCycleCount_ = 0;
     int animationPassCount_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "game/palette.h"
 #include "game/paylines.h"
 #include "game/spin.h"
+#include "game/strobe.h"
 #include "game/symbol_draw.h"
 #include "platform/events.h"
 #include "platform/graphical_button.h"
@@ -187,8 +188,9 @@ void reelora::replaySettlement(const game::Settlement &settlement) {
     for (std::int32_t line : settlement.displaylines)
         displayline(line);
     c_.Text1->setText(QString::fromStdString(settlement.creditsPaidText));
+    std::int32_t strobeCycles = 0;
     for (const game::CellFlags &flags : settlement.strobes)
-        strobe(flags);
+        strobeCycles += strobe(flags, strobeCycles);
     c_.Text3->setText(QString::fromStdString(settlement.totalCreditsText));
     c_.Text5->setText(QString::fromStdString(settlement.netText));
     setMeterTextColour(c_.Text5, settlement.netIsRed ? QColor(255, 0, 0) : QColor(0, 0, 0));
@@ -198,53 +200,64 @@ void reelora::replaySettlement(const game::Settlement &settlement) {
     unlockControls();
 }
 
-// The flagged cells turn black and back ten times per flagged cell, with a
-// beep on each flash; the sign of each direction that paid blinks with them.
-void reelora::strobe(const game::CellFlags &flags) {
+// The flagged cells turn black and back, and the sign of each direction that
+// paid blinks with them, over ten cycles per flagged cell with a beep in
+// each; the pace decides in which phases they are dark. `cyclesBefore`
+// counts the cycles of the settlement's earlier strobes, so that flashes keep
+// their spacing from one strobe to the next. Returns the cycles it ran.
+std::int32_t reelora::strobe(const game::CellFlags &flags, std::int32_t cyclesBefore) {
     platform::Surface *dark = c_.Picture1;
     dark->fillRect(0, 0, 92, 138, Qt::black);
     const QImage darkPicture = dark->image();
 
-    int flagged = 0;
+    std::int32_t flagged = 0;
     for (int k = 1; k <= game::cellCount; ++k) {
         if (flags[static_cast<std::size_t>(k)])
             ++flagged;
         if (strobeStopped())
-            return;
+            return 0;
     }
-    auto blinkSigns = [this] {
-        if (state_.forwardwin)
-            c_.Picture2->setVisible(!c_.Picture2->isVisible());
-        if (state_.reversewin)
-            c_.Picture3->setVisible(!c_.Picture3->isVisible());
+    const std::int32_t cycles = 10 * flagged;
+    bool shownDark = false;
+    // Shows the phase's state on the cells and the signs; a sign is inverted
+    // on every change, so it ends as it began.
+    auto showPhase = [&](std::int32_t cycle, bool afterBeep) {
+        const bool wanted =
+            game::strobeShowsDark(flashPace_, {cyclesBefore, cycles, cycle, afterBeep});
+        if (wanted != shownDark) {
+            shownDark = wanted;
+            if (state_.forwardwin)
+                c_.Picture2->setVisible(!c_.Picture2->isVisible());
+            if (state_.reversewin)
+                c_.Picture3->setVisible(!c_.Picture3->isVisible());
+            for (int k = 1; k <= game::cellCount; ++k) {
+                const auto i = static_cast<std::size_t>(k);
+                if (flags[i]) {
+                    if (wanted)
+                        c_.Image1[i]->setPicture(darkPicture);
+                    else
+                        showFrame(k, state_.cellframe[i]);
+                }
+                if (strobeStopped())
+                    break;
+            }
+        }
+        emit strobePhase(shownDark);
     };
     auto stop = [this] { return strobeStopped(); };
-    for (int cycle = 0; cycle < 10 * flagged; ++cycle) {
+    for (std::int32_t cycle = 0; cycle < cycles; ++cycle) {
         if (strobeStopped())
-            return;
-        blinkSigns();
-        for (int k = 1; k <= game::cellCount; ++k) {
-            if (flags[static_cast<std::size_t>(k)])
-                c_.Image1[static_cast<std::size_t>(k)]->setPicture(darkPicture);
-            if (strobeStopped())
-                break;
-        }
-        ++strobeFlashCount_;
-        emit strobePhase(true);
+            return cycle;
+        ++strobeCycleCount_;
+        showPhase(cycle, false);
         platform::waitForClockChange(platform::clockSeconds(), stop);
         if (strobeStopped())
-            return;
-        blinkSigns();
+            return cycle + 1;
         soundBeep();
-        for (int k = 1; k <= game::cellCount; ++k) {
-            if (flags[static_cast<std::size_t>(k)])
-                showFrame(k, state_.cellframe[static_cast<std::size_t>(k)]);
-            if (strobeStopped())
-                break;
-        }
-        emit strobePhase(false);
+        showPhase(cycle, true);
         platform::waitForClockChange(platform::clockSeconds(), stop);
     }
+    return cycles;
 }
 
 void reelora::displayline(int line) {

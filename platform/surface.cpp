@@ -12,20 +12,26 @@ namespace platform {
 
 Surface::Surface(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    ensureImageCovers(size());
+    fitImageToSize();
 }
 
-void Surface::ensureImageCovers(QSize size) {
-    const QSize wanted = image_.size().expandedTo(size).expandedTo(QSize(1, 1));
+// The drawing always has the surface's own size. A widget starts at a
+// default size (100 x 30 for a child) until its geometry is set, and a
+// hidden one gets its resize event only when it is first shown; an image that
+// kept its first size, or only grew, would keep a strip of that default size
+// beside anything filled to the final size, and a picture taken from it
+// would be stretched by the difference.
+void Surface::fitImageToSize() {
+    const QSize wanted = size().expandedTo(QSize(1, 1));
     if (!image_.isNull() && wanted == image_.size())
         return;
-    QImage grown(wanted, QImage::Format_ARGB32_Premultiplied);
-    grown.fill(background_);
+    QImage fitted(wanted, QImage::Format_ARGB32_Premultiplied);
+    fitted.fill(background_);
     if (!image_.isNull()) {
-        QPainter painter(&grown);
+        QPainter painter(&fitted);
         painter.drawImage(0, 0, image_);
     }
-    image_ = std::move(grown);
+    image_ = std::move(fitted);
 }
 
 void Surface::setBackground(QColor colour) {
@@ -35,7 +41,7 @@ void Surface::setBackground(QColor colour) {
 
 void Surface::setImage(const QImage &image) {
     image_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    ensureImageCovers(size());
+    fitImageToSize();
     update();
 }
 
@@ -44,7 +50,7 @@ void Surface::fillRect(int x1, int y1, int x2, int y2, QColor colour) {
                      QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
     if (area.isEmpty())
         return;
-    ensureImageCovers(size());
+    fitImageToSize();
     QPainter painter(&image_);
     painter.fillRect(area, colour);
     painter.end();
@@ -64,7 +70,7 @@ void Surface::setPrintColour(QColor colour) {
 }
 
 void Surface::print(const QString &text, bool endLine) {
-    ensureImageCovers(size());
+    fitImageToSize();
     const QFontMetricsF metrics(font_, &image_);
     const QFontMetrics lineMetrics(font_, &image_);
     {
@@ -84,7 +90,7 @@ void Surface::print(const QString &text, bool endLine) {
 }
 
 void Surface::clearDrawing() {
-    ensureImageCovers(size());
+    fitImageToSize();
     image_.fill(background_);
     cursor_ = QPointF(0, 0);
     printed_.clear();
@@ -92,7 +98,7 @@ void Surface::clearDrawing() {
 }
 
 void Surface::paintEvent(QPaintEvent *event) {
-    ensureImageCovers(size());
+    fitImageToSize();
     QPainter painter(this);
     const QRect area = event->rect();
     painter.fillRect(area, background_);
@@ -100,7 +106,7 @@ void Surface::paintEvent(QPaintEvent *event) {
 }
 
 void Surface::resizeEvent(QResizeEvent *event) {
-    ensureImageCovers(event->size());
+    fitImageToSize();
     QWidget::resizeEvent(event);
 }
 

@@ -21,10 +21,12 @@ public:
 
     void setBackground(QColor colour); // also clears the drawing to it
     QColor background() const { return background_; }
-    // The drawing; draw on it directly and call update() to show a change.
+    // The drawing, always of the surface's size, also before the surface is
+    // first shown; draw on it directly and call update() to show a change.
     QImage &image() { return image_; }
     const QImage &image() const { return image_; }
-    void setImage(const QImage &image); // keeps the image as the drawing
+    // Keeps the image as the drawing, cut or widened to the surface's size.
+    void setImage(const QImage &image);
 
     // Filled rectangle from corner (x1, y1) to corner (x2, y2): it covers
     // the pixels from the smaller to the larger coordinate, the larger one
@@ -62,7 +64,7 @@ private:
     QColor background_ = Qt::white;
     QImage image_;
     QPointF cursor_;
-    void ensureImageCovers(QSize size);
+    void fitImageToSize();
     QFont font_;
     QColor printColour_ = Qt::black;
     std::vector<PrintedText> printed_;

@@ -126,7 +126,7 @@ TEST_F(SpinTest, CellsScrollStopOnTimeAndRestOnTheirSymbols) {
     EXPECT_FALSE(window.spinInProgress());
     EXPECT_TRUE(c.MediaPlayer1->fileName().isEmpty());
     // Every cell beeped once as it stopped; any flashes beep on top.
-    EXPECT_EQ(window.beepCount() - beepsBefore - window.strobeFlashCount(), 15);
+    EXPECT_EQ(window.beepCount() - beepsBefore - window.strobeCycleCount(), 15);
     // The controls are back, the menu with them, and SPIN has the focus.
     EXPECT_TRUE(c.Command1->isEnabled());
     EXPECT_TRUE(c.Command3->isEnabled());
@@ -193,7 +193,7 @@ struct SettlementCase {
     bool netRed;
     const char *caption;
     std::vector<int> segments; // visible after the spin
-    int flashes;               // dark phases of the strobe
+    int flashes;               // cycles of the strobe, each with a beep
     bool forwardSign, reverseSign;
 };
 
@@ -219,13 +219,15 @@ TEST_P(SettlementOnScreen, MetersCaptionColourLinesAndFlashes) {
         c.Command3->click();
     c.Text3->setText(QString::fromUtf8(t.balance));
 
-    // The signs blink with the cells: count their hidden phases.
-    int forwardDark = 0, reverseDark = 0;
+    // The signs blink with the cells: a sign of a direction that paid is
+    // hidden exactly in the dark phases.
+    int darkPhases = 0, forwardMismatches = 0, reverseMismatches = 0;
     QObject::connect(&window, &reelora::strobePhase, &window, [&](bool dark) {
-        if (!dark)
-            return;
-        forwardDark += c.Picture2->isVisible() ? 0 : 1;
-        reverseDark += (t.bothWays && !c.Picture3->isVisible()) ? 1 : 0;
+        darkPhases += dark ? 1 : 0;
+        const bool forwardShown = !(t.forwardSign && dark);
+        const bool reverseShown = t.bothWays && !(t.reverseSign && dark);
+        forwardMismatches += c.Picture2->isVisible() != forwardShown ? 1 : 0;
+        reverseMismatches += c.Picture3->isVisible() != reverseShown ? 1 : 0;
     });
     int settled = 0;
     QObject::connect(&window, &reelora::spinSettled, &window, [&] { ++settled; });
@@ -246,11 +248,12 @@ TEST_P(SettlementOnScreen, MetersCaptionColourLinesAndFlashes) {
     EXPECT_EQ(c.Text5->accessibleName(), QString::fromUtf8(t.caption));
     EXPECT_EQ(shared_.totalcredits, *game::Amount::fromText(t.total));
     EXPECT_EQ(visibleSegments(window), t.segments);
-    EXPECT_EQ(window.strobeFlashCount(), t.flashes);
-    // One beep per stop and one per flash.
+    EXPECT_EQ(window.strobeCycleCount(), t.flashes);
+    // One beep per stop and one per cycle of the strobe.
     EXPECT_EQ(window.beepCount() - beepsBefore, 15 + t.flashes);
-    EXPECT_EQ(forwardDark, t.forwardSign ? t.flashes : 0);
-    EXPECT_EQ(reverseDark, t.reverseSign ? t.flashes : 0);
+    EXPECT_EQ(darkPhases > 0, t.flashes > 0);
+    EXPECT_EQ(forwardMismatches, 0);
+    EXPECT_EQ(reverseMismatches, 0);
     // The signs end as they were; every cell shows its symbol again.
     EXPECT_TRUE(c.Picture2->isVisible());
     EXPECT_EQ(c.Picture3->isVisible(), t.bothWays);
@@ -399,6 +402,68 @@ INSTANTIATE_TEST_SUITE_P(
                                      true,
                                      false}),
     [](const ::testing::TestParamInfo<SettlementCase> &info) { return info.param.name; });
+
+// What a player would see of the strobe, read off the cells' pictures on
+// the time source: when each cell turns dark.
+struct CellFlashes {
+    std::array<std::vector<double>, 16> darkFromMs; // cells 1..15
+    std::array<bool, 16> wholeSquareDark{};
+};
+
+bool showsDark(const QImage &picture) {
+    if (picture.isNull())
+        return false;
+    const int right = picture.width() - 1, bottom = picture.height() - 1;
+    for (const QPoint p : {QPoint(0, 0), QPoint(right, bottom), QPoint(right / 2, bottom / 2),
+                           QPoint(right, 0), QPoint(0, bottom)})
+        if (picture.pixelColor(p) != QColor(0, 0, 0))
+            return false;
+    return true;
+}
+
+bool allPixelsBlack(const QImage &image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != QColor(0, 0, 0))
+                return false;
+    return true;
+}
+
+TEST_F(SpinTest, BetMaxWithOneSymbolFlashesEveryCellAtASafePace) {
+    provideFiles(1);
+    std::vector<float> values;
+    scriptEndingOn(cells({0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}), 1).appendTo(values);
+    reelora &window = loadWindow(values);
+    const reelora::Controls &c = window.controls();
+
+    CellFlashes seen;
+    std::array<bool, 16> wasDark{};
+    beforeClockStep_ = [&] {
+        const double nowMs = std::chrono::duration<double, std::milli>(time_.now()).count();
+        for (std::size_t k = 1; k <= 15; ++k) {
+            const bool dark = showsDark(c.Image1[k]->picture());
+            if (dark && !wasDark[k]) {
+                seen.darkFromMs[k].push_back(nowMs);
+                if (seen.darkFromMs[k].size() == 1)
+                    seen.wholeSquareDark[k] = allPixelsBlack(c.Image1[k]->grab().toImage());
+            }
+            wasDark[k] = dark;
+        }
+    };
+    c.Command6->click();
+    ASSERT_EQ(window.lastSettlement().strobes.size(), 2u) << "a big win flashes twice";
+    for (std::size_t k = 1; k <= 15; ++k) {
+        SCOPED_TRACE(k);
+        const std::vector<double> &from = seen.darkFromMs[k];
+        // 300 cycles of 31.25 ms: a flash at most every 406.25 ms.
+        EXPECT_GE(from.size(), 20u);
+        for (std::size_t i = 1; i < from.size(); ++i)
+            EXPECT_GE(from[i] - from[i - 1], 375.0) << "flash " << i;
+        EXPECT_TRUE(seen.wholeSquareDark[k]);
+        EXPECT_FALSE(wasDark[k]);
+        EXPECT_EQ(c.Image1[k]->picture(), window.frames()[0]);
+    }
+}
 
 TEST_F(SpinTest, OverlayTellsAScreenReaderWhichPaylinesItShows) {
     provideFiles();
@@ -554,12 +619,12 @@ TEST_F(SpinTest, ClosingDuringTheStrobeKeepsTheSettledBalance) {
     const reelora::Controls &c = window.controls();
     int settled = 0;
     QObject::connect(&window, &reelora::spinSettled, &window, [&] { ++settled; });
-    QObject::connect(&window, &reelora::strobePhase, &window, [&](bool dark) {
-        if (dark && window.strobeFlashCount() == 3)
+    QObject::connect(&window, &reelora::strobePhase, &window, [&] {
+        if (window.strobeCycleCount() == 3)
             window.close();
     });
     c.Command1->click();
-    EXPECT_EQ(window.strobeFlashCount(), 3);
+    EXPECT_EQ(window.strobeCycleCount(), 3);
     EXPECT_EQ(settled, 0);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(shared_.totalcredits, *game::Amount::fromWhole(2502));

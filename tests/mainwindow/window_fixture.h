@@ -22,6 +22,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -170,7 +171,11 @@ protected:
         });
         auto *ticker = new QTimer(&window);
         ticker->setInterval(0);
-        QObject::connect(ticker, &QTimer::timeout, &window, [this] { time_.advance(clockStep); });
+        QObject::connect(ticker, &QTimer::timeout, &window, [this] {
+            if (beforeClockStep_)
+                beforeClockStep_();
+            time_.advance(clockStep);
+        });
         QObject::connect(&window, &reelora::strobePhase, ticker, [ticker] {
             if (!ticker->isActive())
                 ticker->start();
@@ -184,6 +189,9 @@ protected:
     game::SharedState shared_;
     std::unique_ptr<game::ScriptedRandom> random_;
     std::unique_ptr<reelora> window_;
+    // Called during a strobe before each clock step, with the cells showing
+    // the phase that step ends.
+    std::function<void()> beforeClockStep_;
     int symbolCount_ = 50;
     int passes_ = 0;
     int nameEntries_ = 0;

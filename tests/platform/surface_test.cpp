@@ -116,6 +116,32 @@ TEST(SurfaceDrawing, FilledRectangleReachesUpToItsFarCorner) {
     }
 }
 
+// A hidden picture box inside a window, as the dark picture of the strobe
+// is: filled to its size before it was ever shown, its drawing is exactly
+// that size and wholly filled, in whatever size it was made.
+TEST(SurfaceDrawing, AHiddenBoxIsDrawnAtTheSizeItWasGiven) {
+    for (const QSize size : {QSize(92, 138), QSize(40, 20), QSize(300, 10)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        QWidget window;
+        window.resize(400, 300);
+        auto *box = new platform::Surface(&window);
+        box->setBackground(Qt::white);
+        box->hide();
+        box->setGeometry(QRect(QPoint(10, 10), size));
+        window.show();
+        box->fillRect(0, 0, size.width(), size.height(), Qt::black);
+        const QImage &image = box->image();
+        ASSERT_EQ(image.size(), size);
+        EXPECT_FALSE(anyPixelOf(image, image.rect(), Qt::white));
+        // Stretched into a 73-pixel cell, it is dark from edge to edge.
+        platform::StretchImage cell;
+        cell.resize(73, 73);
+        cell.setPicture(image);
+        const QImage shown = cell.grab().toImage();
+        EXPECT_FALSE(anyPixelOf(shown, shown.rect(), Qt::white));
+    }
+}
+
 TEST(SurfaceDrawing, DrawingSurvivesCoveringAndRepainting) {
     platform::Surface surface;
     surface.resize(120, 80);
