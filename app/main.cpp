@@ -1,22 +1,39 @@
+#include "command_line.h"
 #include "game_windows.h"
 #include "startup_folder.h"
 
 #include "game/random.h"
 #include "game/shared_state.h"
+#include "platform/player_files.h"
 #include "tools/make-assets/assets.h"
 #include "windows/frmSplash.h"
+#include "winners/winners_file.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
 
+#include <algorithm>
+#include <cstdio>
+
 int main(int argc, char **argv) {
     // Before anything asks for a path: the player's files and settings are
     // kept under this name, with no organisation.
     QCoreApplication::setApplicationName(QStringLiteral("reelora"));
+    // Answered before the application connects to a display.
+    if (const auto answer = answerCommandLine({argv + std::min(argc, 1), argv + argc})) {
+        std::fputs(answer->out.c_str(), stdout);
+        std::fputs(answer->err.c_str(), stderr);
+        return answer->exitCode;
+    }
     QApplication app(argc, argv);
     initAssets();
-    QDir::setCurrent(chooseGameFolder(QDir::currentPath(), QCoreApplication::applicationDirPath()));
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    const GameFolders folders =
+        chooseGameFolders(QDir::currentPath(), executableFolder,
+                          installedDataFolder(executableFolder), platform::playerDataFolder());
+    QDir::setCurrent(folders.play);
+    setWinnersFolder(folders.winners);
 
     // Declared before the windows so that it outlives them all: the
     // name-entry window reads the final balance after the main window is

@@ -9,12 +9,33 @@ bool holdsFirstSymbol(const QString &folder) {
     return !folder.isEmpty() && QFileInfo(QDir(folder).filePath(QStringLiteral("0.emf"))).isFile();
 }
 
+// The same folder by another path (a link, "..", a trailing slash).
+bool sameFolder(const QString &a, const QString &b) {
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+}
+
 } // namespace
 
-QString chooseGameFolder(const QString &currentFolder, const QString &executableFolder) {
+GameFolders chooseGameFolders(const QString &currentFolder, const QString &executableFolder,
+                              const QString &installedDataFolder, const QString &playerDataFolder) {
+    QString play = currentFolder;
     if (holdsFirstSymbol(currentFolder))
-        return currentFolder;
-    if (holdsFirstSymbol(executableFolder))
-        return executableFolder;
-    return currentFolder;
+        play = currentFolder;
+    else if (holdsFirstSymbol(executableFolder))
+        play = executableFolder;
+    else if (holdsFirstSymbol(installedDataFolder))
+        play = installedDataFolder;
+    // Checked by folder, not by the rule that chose it: a player who starts
+    // the game in the installed folder must not write there either.
+    if (sameFolder(play, installedDataFolder))
+        return {play, playerDataFolder};
+    return {play, play};
+}
+
+QString installedDataFolder(const QString &executableFolder) {
+    return QDir::cleanPath(
+        QDir(executableFolder).filePath(QStringLiteral(REELORA_DATA_FROM_BINDIR)));
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -54,7 +55,27 @@ std::string localPath(const QString &path) {
     return QFile::encodeName(QDir::current().absoluteFilePath(path)).toStdString();
 }
 
+// A folder of its own, such as the player's data folder, is made when its
+// first file is.
+void makeFolderOf(const QString &path) {
+    QDir().mkpath(QFileInfo(QDir::current().absoluteFilePath(path)).absolutePath());
+}
+
+QString &winnersFolder() {
+    static QString folder;
+    return folder;
+}
+
 } // namespace
+
+void setWinnersFolder(const QString &folder) {
+    winnersFolder() = folder;
+}
+
+QString winnersFilePath() {
+    const QString name = QString::fromLatin1(winnersFileName);
+    return winnersFolder().isEmpty() ? name : QDir(winnersFolder()).filePath(name);
+}
 
 QString fixedName(const QString &text) {
     QString name;
@@ -122,6 +143,7 @@ WinnersTable decodeWinners(QByteArrayView bytes) {
 LoadedWinners loadwinners(const QString &path) {
     LoadedWinners loaded;
     loaded.winners = defaultWinners();
+    makeFolderOf(path);
     platform::FileHead head;
     const platform::FileResult read =
         platform::readOrCreate(localPath(path), winnersTableSize, head);
@@ -140,6 +162,7 @@ LoadedWinners loadwinners(const QString &path) {
 SaveResult savewinners(const WinnersTable &winners, const QString &path) {
     const QByteArray bytes = encodeWinners(winners);
     const std::vector<std::uint8_t> content(bytes.begin(), bytes.end());
+    makeFolderOf(path);
     const platform::FileResult written = platform::overwriteStart(localPath(path), content);
     if (written.ok)
         return {true, {}};

@@ -18,8 +18,15 @@ inline constexpr int winnerRecordSize = 24;
 inline constexpr int winnersCount = 10;
 inline constexpr int winnersTableSize = winnerRecordSize * winnersCount;
 
-// The file's name; it lies in the current directory at each operation.
+// The file's name; it lies in the current directory at each operation
+// unless the game has chosen another folder for it.
 inline constexpr const char *winnersFileName = "name.dat";
+
+// The folder of the game's own winners file; empty (the start) for the
+// current directory.
+void setWinnersFolder(const QString &folder);
+// The game's own winners file, in that folder.
+QString winnersFilePath();
 
 struct WinnerRecord {
     QString name = QString(winnerNameLength, QChar(' ')); // always 20 characters
@@ -57,8 +64,9 @@ struct LoadedWinners {
     QString error;
 };
 
-// Reads the table from `path`, creating an empty file when it is missing.
-LoadedWinners loadwinners(const QString &path = QString::fromLatin1(winnersFileName));
+// Reads the table from `path`, creating an empty file (and its folder) when
+// it is missing.
+LoadedWinners loadwinners(const QString &path = winnersFilePath());
 
 struct SaveResult {
     bool ok = false;
@@ -68,8 +76,7 @@ struct SaveResult {
 // Writes the table over the first 240 bytes of `path`, keeping the bytes
 // beyond them, in one step that never leaves a torn file. A read-only file or
 // folder is refused.
-SaveResult savewinners(const WinnersTable &winners,
-                       const QString &path = QString::fromLatin1(winnersFileName));
+SaveResult savewinners(const WinnersTable &winners, const QString &path = winnersFilePath());
 
 // The menu item "start table of winners over": asks, and on Yes deletes the
 // file. With no file there is nothing to do and nothing is said; any other

@@ -8,7 +8,7 @@
 #include <QFile>
 
 void startWinnersOver(QWidget *parent) {
-    startWinnersOver(parent, QString::fromLatin1(winnersFileName));
+    startWinnersOver(parent, winnersFilePath());
 }
 
 void startWinnersOver(QWidget *parent, const QString &path) {

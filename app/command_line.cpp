@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "command_line.h"
+
+#include "reelora_version.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr const char *usageText = "usage: reelora [-h | --help | --version]\n";
+
+// The player's data folder as the game will find it, for the help text.
+std::string playerDataFolderHere() {
+    const char *dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && dataHome[0] == '/')
+        return std::string(dataHome) + "/reelora";
+    const char *home = std::getenv("HOME");
+    if (home && home[0] != '\0')
+        return std::string(home) + "/.local/share/reelora";
+    return "~/.local/share/reelora";
+}
+
+std::string helpText() {
+    return std::string(usageText) + "\n" + reelora_build::title +
+           " is a reel game of chance played for play money.\n"
+           "\n"
+           "Options:\n"
+           "  -h, --help   print this text and exit\n"
+           "  --version    print the title and the version and exit\n"
+           "\n"
+           "The game plays in the first of these folders that holds 0.emf:\n"
+           "  1. the current directory (so you can play with pictures of your own);\n"
+           "  2. the folder of the executable (a build or a portable folder);\n"
+           "  3. the installed data folder, ../share/reelora beside the executable's\n"
+           "     folder (" REELORA_DATA_INSTALLED ").\n"
+           "It reads the symbol pictures 0.emf to 49.emf, the lines-button pictures\n"
+           "1.jpg, 3.jpg, 5.jpg, 7.jpg and 9.jpg and the sounds clink.wav, chimes.wav,\n"
+           "clunk.wav and jackpot.wav from that folder.\n"
+           "\n"
+           "The only file it writes is the table of winners, name.dat. It lies in the\n"
+           "folder the game plays in, except when that is the installed data folder,\n"
+           "which is never written: then it lies in the player's data folder,\n"
+           "$XDG_DATA_HOME/reelora (by default ~/.local/share/reelora), made when the\n"
+           "file is first created. Here that is " +
+           playerDataFolderHere() + ".\n";
+}
+
+} // namespace
+
+std::string versionText() {
+    return std::string(reelora_build::title) + " " + std::to_string(reelora_build::versionMajor) +
+           "." + std::to_string(reelora_build::versionMinor) + "." +
+           std::to_string(reelora_build::versionRevision);
+}
+
+std::optional<CommandLineAnswer> answerCommandLine(const std::vector<std::string> &arguments) {
+    if (arguments.empty())
+        return std::nullopt;
+    bool help = false;
+    for (const std::string &argument : arguments) {
+        if (argument == "-h" || argument == "--help")
+            help = true;
+        else if (argument != "--version")
+            return CommandLineAnswer{
+                2, {}, "reelora: unknown option " + argument + "\n" + usageText};
+    }
+    if (help)
+        return CommandLineAnswer{0, helpText(), {}};
+    return CommandLineAnswer{0, versionText() + "\n", {}};
+}
