@@ -304,28 +304,10 @@ void reelora::createMenu() {
 // ---------------------------------------------------------------------------
 // Start-up.
 
-void reelora::centreOnScreen() {
-    const QScreen *screen = this->screen();
-    if (!screen)
-        return;
-    centredOuterSize_ = frameGeometry().size();
-    move(platform::centredOn(screen->geometry(), centredOuterSize_));
-}
-
-// A window manager adds its frame only once the window is shown; centre once
-// more when the outer size then differs from the one the centring used.
-void reelora::moveEvent(QMoveEvent *event) {
-    QMainWindow::moveEvent(event);
-    if (!recentred_ && loaded_ && isVisible() && frameGeometry().size() != centredOuterSize_) {
-        recentred_ = true;
-        centreOnScreen();
-    }
-}
-
 bool reelora::Form_Load() {
     // 1. Centre on the screen, keeping the size.
     adjustSize();
-    centreOnScreen();
+    platform::centreOnScreen(this);
     // 2. The random source is seeded by its owner.
     // 3.
     state_.bothways = false;

@@ -112,7 +112,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
 
 private:
     // Start-up.
@@ -174,11 +173,7 @@ private:
     bool spinInProgress_ = false;
     bool closing_ = false;        // the player closed the window mid-spin
     bool nameEntryShown_ = false; // the name-entry window has been asked for
-    // Centres the window by its outer size as far as it is known.
-    void centreOnScreen();
-    QSize centredOuterSize_; // the outer size the last centring used
-    bool recentred_ = false; // centred again once the frame was known
-    bool loaded_ = false;    // start-up reached display: a game was played
+    bool loaded_ = false;         // start-up reached display: a game was played
     game::FlashPace flashPace_ = game::FlashPace::safe;
     int beepCount_ = 0;
     int strobeCycleCount_ = 0;

@@ -1,5 +1,10 @@
 #include "window_layout.h"
 
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
 #include <cmath>
 
 namespace platform {
@@ -23,6 +28,51 @@ QPoint centredOn(const QRect &screen, QSize outer) {
     const float top =
         (static_cast<float>(screen.height()) - static_cast<float>(outer.height())) / 2;
     return {screen.x() + nearestPixel(left), screen.y() + nearestPixel(top)};
+}
+
+namespace {
+
+const char *const centringName = "reelora-frame-centring";
+
+class FrameCentring final : public QObject {
+public:
+    explicit FrameCentring(QWidget *window) : QObject(window), window_(window) {
+        setObjectName(QLatin1String(centringName));
+        window->installEventFilter(this);
+    }
+
+    void centre() {
+        const QScreen *screen =
+            window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        usedOuterSize_ = window_->frameGeometry().size();
+        window_->move(centredOn(screen->geometry(), usedOuterSize_));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        const QEvent::Type type = event->type();
+        if (watched == window_ &&
+            (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) &&
+            window_->isVisible() && window_->frameGeometry().size() != usedOuterSize_)
+            centre();
+        return false;
+    }
+
+private:
+    QWidget *window_;
+    QSize usedOuterSize_;
+};
+
+} // namespace
+
+void centreOnScreen(QWidget *window) {
+    auto *centring = static_cast<FrameCentring *>(
+        window->findChild<QObject *>(QLatin1String(centringName), Qt::FindDirectChildrenOnly));
+    if (!centring)
+        centring = new FrameCentring(window);
+    centring->centre();
 }
 
 } // namespace platform

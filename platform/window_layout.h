@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QSize>
 
+class QWidget;
+
 namespace platform {
 
 // The game's typeface at a point size: Courier New, bold (fontconfig maps it
@@ -19,5 +21,12 @@ int nearestPixel(double value);
 // (screen size - window size) / 2, at the nearest pixel; not clamped, so a
 // window larger than the screen gets negative coordinates.
 QPoint centredOn(const QRect &screen, QSize outer);
+
+// Centres `window` on its screen by its outer size, the frame included as
+// far as it is known, keeping its size. A window manager adds its frame only
+// after the window is shown: whenever the outer size then differs from the
+// one the centring used, the window is centred again (a window without a
+// frame, such as a splash, is centred by its own size once).
+void centreOnScreen(QWidget *window);
 
 } // namespace platform

@@ -81,16 +81,6 @@ frmSplash::frmSplash(std::function<bool()> loadMainWindow, QWidget *parent)
     Timer2.onTimer([this] { Timer2_Timer(); });
 }
 
-void frmSplash::centreOnScreen() {
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // No frame: the client size is the window size. A screen smaller than
-    // the window gives negative coordinates; nothing is clamped.
-    const QRect area = screen->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-}
-
 bool frmSplash::Form_Load() {
     lblVersion->setText(QStringLiteral("Version %1.%2.%3")
                             .arg(reelora_build::versionMajor)
@@ -99,7 +89,7 @@ bool frmSplash::Form_Load() {
     fitCaption(lblVersion, width());
     lblProductname->setText(QString::fromUtf8(reelora_build::title));
     fitCaption(lblProductname, width());
-    centreOnScreen();
+    platform::centreOnScreen(this);
     // The main window's load runs without returning to the event loop: the
     // splash must be painted now, not merely scheduled.
     show();

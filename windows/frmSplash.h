@@ -32,8 +32,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void centreOnScreen();
-
     std::function<bool()> loadMainWindow_;
     QImage picture_;
     QLabel *lblProductname = nullptr;

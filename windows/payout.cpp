@@ -4,8 +4,6 @@
 #include "platform/window_layout.h"
 
 #include <QFontMetricsF>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QShowEvent>
 
 #include <cmath>
@@ -61,21 +59,8 @@ payout::payout(const game::SharedState &shared, const std::vector<QImage> &symbo
     Form_Load();
 }
 
-void payout::centreOnScreen() {
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    // The frame is known once the window is shown; before that the client
-    // size stands in for it. Nothing is clamped: a small screen gives
-    // negative coordinates.
-    const QSize outer = isVisible() ? frameGeometry().size() : size();
-    move(area.x() + (area.width() - outer.width()) / 2,
-         area.y() + (area.height() - outer.height()) / 2);
-}
-
 void payout::Form_Load() {
-    centreOnScreen();
+    platform::centreOnScreen(this);
     const int n = shared_.maxsymbol;
     for (int i = 0; i <= n; ++i) {
         auto *image = new platform::StretchImage(this);
@@ -114,7 +99,7 @@ void payout::printEntry(double x, double y, double width, const std::vector<QStr
 
 void payout::Form_Activate() {
     ++activations_;
-    centreOnScreen();
+    platform::centreOnScreen(this);
     const double W = clientWidth;
     const QString header = QStringLiteral(" 2   3     4     5");
     for (int column = 0; column < 4; ++column) {

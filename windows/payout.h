@@ -36,7 +36,6 @@ protected:
 private:
     void Form_Load();
     void Form_Activate();
-    void centreOnScreen();
     // Prints the numbers of one entry from (x, y); an entry too wide for
     // `width` pixels goes on over more lines, never splitting a number.
     void printEntry(double x, double y, double width, const std::vector<QString> &numbers);

@@ -60,8 +60,7 @@ void creditsdeck::showEvent(QShowEvent *event) {
 }
 
 void creditsdeck::Form_Activate() {
-    if (const QScreen *screen = this->screen())
-        move(platform::centredOn(screen->geometry(), frameGeometry().size()));
+    platform::centreOnScreen(this);
 
     const LoadedWinners loaded = loadwinners();
     winners_ = loaded.winners;

@@ -1,3 +1,4 @@
+#include "platform/window_layout.h"
 #include "windows/payout.h"
 
 #include "game/amount.h"
@@ -10,6 +11,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -178,6 +180,14 @@ TEST(PayTableWindow, HasItsCaptionAndSize) {
     EXPECT_EQ(table.window->windowTitle(),
               QString(61, QChar(' ')) + QStringLiteral("PAY OUT TABLES AND RULES"));
     EXPECT_EQ(table.window->size(), QSize(799, 571));
+    // Centred by its frame (two pixels on the offscreen platform). The
+    // offscreen screen is 800 pixels wide, narrower than the frame, and that
+    // platform keeps a window's left edge on the screen: only the height is
+    // free to show the centring.
+    const QRect frame = table.window->frameGeometry();
+    ASSERT_NE(frame.size(), table.window->size());
+    EXPECT_EQ(frame.top(),
+              platform::centredOn(table.window->screen()->geometry(), frame.size()).y());
     const auto &button = table.window->pageButton();
     EXPECT_EQ(button.text(), QStringLiteral("PAGE 2"));
     EXPECT_EQ(button.geometry(), QRect(640, 528, 97, 33));

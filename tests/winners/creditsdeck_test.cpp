@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/time_source.h"
+#include "platform/window_layout.h"
 #include "winners/creditsdeck.h"
 
 #include <QApplication>
@@ -112,9 +113,10 @@ TEST_F(NameEntry, LaysOutTenFixedPitchRows) {
         EXPECT_TRUE(font.bold());
         EXPECT_DOUBLE_EQ(row(i)->font().pointSizeF(), 14.25);
     }
-    const QRect screen = window.screen()->geometry();
-    EXPECT_LE(std::abs(window.frameGeometry().center().x() - screen.center().x()), 1);
-    EXPECT_LE(std::abs(window.frameGeometry().center().y() - screen.center().y()), 1);
+    // Centred by its frame (two pixels on the offscreen platform).
+    ASSERT_NE(window.frameGeometry().size(), window.size());
+    EXPECT_EQ(window.frameGeometry().topLeft(),
+              platform::centredOn(window.screen()->geometry(), window.frameGeometry().size()));
 }
 
 // No file and a balance of 12000: the rows down to the one beaten, that row
