@@ -13,11 +13,15 @@ public:
     virtual float next() = 0;
 };
 
-// std::mt19937, seeded once from the clock (or from a given seed).
+// std::mt19937, its whole state seeded once from the operating system's
+// entropy with the clock mixed in (or from a given seed, to repeat a run).
 class MersenneRandom final : public RandomSource {
 public:
     MersenneRandom();
     explicit MersenneRandom(std::uint32_t seed) : engine_(seed) {}
+    // As the default constructor, with `clockTicks` as the clock's reading:
+    // two sources seeded at the same instant still play different reels.
+    static MersenneRandom fromEntropy(std::uint64_t clockTicks);
     float next() override;
 
 private:

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -161,6 +163,20 @@ TEST(RandomSources, MersenneValuesAreRepeatableAndBelowOne) {
         differs = differs || u != other.next();
     }
     EXPECT_TRUE(differs);
+}
+
+TEST(RandomSources, SourcesSeededAtTheSameInstantDiffer) {
+    const std::uint64_t instant = 1'700'000'000'123'456'789;
+    game::MersenneRandom a = game::MersenneRandom::fromEntropy(instant);
+    game::MersenneRandom b = game::MersenneRandom::fromEntropy(instant);
+    std::vector<float> first, second;
+    for (int i = 0; i < 16; ++i) {
+        first.push_back(a.next());
+        second.push_back(b.next());
+        EXPECT_GE(first.back(), 0.0f);
+        EXPECT_LT(first.back(), 1.0f);
+    }
+    EXPECT_NE(first, second);
 }
 
 TEST(RandomSources, ScriptedValuesComeInOrderAndStartOver) {
