@@ -415,7 +415,7 @@ bool reelora::loadSymbolPictures() {
     std::vector<QImage> canvases(loads.size());
     forEachInParallel(game::maxSymbols, [&](int i) {
         const auto k = static_cast<std::size_t>(i);
-        loads[k] = platform::loadPicture(QStringLiteral("%1.emf").arg(i));
+        loads[k] = platform::loadPicture(QStringLiteral("%1.emf").arg(i), Qt::white, canvas);
         if (loads[k].image)
             canvases[k] = platform::drawOnCanvas(*loads[k].image, canvas, Qt::white)
                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);

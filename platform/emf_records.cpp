@@ -1,5 +1,8 @@
 #include "platform/emf_records.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 #include <uemf.h>
 #include <uemf_safe.h>
 
@@ -75,7 +78,8 @@ bool fitsInRecord(std::uint64_t offset, std::uint64_t count, std::uint64_t itemS
     return offset <= recordSize && count <= (recordSize - offset) / itemSize;
 }
 
-QString checkText(const QByteArray &bytes, qsizetype at, std::uint32_t type, std::uint32_t size) {
+QString checkText(const QByteArray &bytes, qsizetype at, std::uint32_t type, std::uint32_t size,
+                  std::uint64_t &glyphs) {
     if (type == kRecordExtTextOutA || type == kRecordExtTextOutW) {
         if (size < kExtTextOutMinimumSize)
             return QStringLiteral("a text record is too short");
@@ -91,6 +95,7 @@ QString checkText(const QByteArray &bytes, qsizetype at, std::uint32_t type, std
             return QStringLiteral("a text record points outside itself");
         if (offDx != 0 && !fitsInRecord(offDx, chars, 4, size))
             return QStringLiteral("a text record points outside itself");
+        glyphs += chars;
     } else if (type == kRecordSmallTextOut) {
         if (size < kSmallTextOutMinimumSize)
             return QStringLiteral("a text record is too short");
@@ -103,6 +108,7 @@ QString checkText(const QByteArray &bytes, qsizetype at, std::uint32_t type, std
         const std::uint64_t charSize = (options & kTextSmallChars) ? 1 : 2;
         if (!fitsInRecord(start, chars, charSize, size))
             return QStringLiteral("a text record points outside itself");
+        glyphs += chars;
     }
     return {};
 }
@@ -164,8 +170,74 @@ constexpr BitmapField kBitmapFields[] = {
 };
 constexpr std::uint32_t kBitmapHeaderSize = 40;
 
-QString checkBitmaps(const QByteArray &bytes, qsizetype at, std::uint32_t type,
-                     std::uint32_t size) {
+// The compressions the converter draws: plain and bit-field pixels it
+// turns into PNG itself, JPEG and PNG streams it passes on to the SVG. Its
+// run-length decoders do not always fill the whole bitmap.
+constexpr std::uint32_t kBitmapPlain = 0;
+constexpr std::uint32_t kBitmapBitFields = 3;
+constexpr std::uint32_t kBitmapJpeg = 4;
+constexpr std::uint32_t kBitmapPng = 5;
+
+// The size of the picture inside a JPEG or PNG bitmap, read from its own
+// header: the bitmap header's size need not match it, and Qt Svg decodes
+// the stream as it is.
+QSize embeddedPictureSize(const QByteArray &bytes, qsizetype offset, qsizetype length,
+                          std::uint32_t compression) {
+    QByteArray stream = bytes.mid(offset, length);
+    QBuffer buffer(&stream);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, compression == kBitmapJpeg ? "jpeg" : "png");
+    return reader.size();
+}
+
+QString checkBitmapPixels(const QByteArray &bytes, qsizetype at, qsizetype header,
+                          std::uint32_t headerBytes, std::uint32_t pixelOffset,
+                          std::uint32_t pixelBytes, std::uint64_t &pixels) {
+    const std::int64_t width = readI32(bytes, header + 4);
+    const std::int64_t height = readI32(bytes, header + 8);
+    const std::uint32_t bitCount = readU32(bytes, header + 14) & 0xFFFF;
+    const std::uint32_t compression = readU32(bytes, header + 16);
+    if (width < 0 || width > kMaxPictureSide || height < -kMaxPictureSide ||
+        height > kMaxPictureSide)
+        return QStringLiteral("a bitmap at byte %1 is larger than %2 × %2 pixels")
+            .arg(at)
+            .arg(kMaxPictureSide);
+    if (compression == kBitmapJpeg || compression == kBitmapPng) {
+        const QSize embedded =
+            embeddedPictureSize(bytes, at + pixelOffset, pixelBytes, compression);
+        if (!embedded.isValid())
+            return QStringLiteral("a bitmap at byte %1 holds no readable picture").arg(at);
+        if (embedded.width() > kMaxPictureSide || embedded.height() > kMaxPictureSide)
+            return QStringLiteral("a bitmap at byte %1 is larger than %2 × %2 pixels")
+                .arg(at)
+                .arg(kMaxPictureSide);
+        pixels += std::uint64_t(embedded.width()) * std::uint64_t(embedded.height());
+        return {};
+    }
+    if (compression != kBitmapPlain && compression != kBitmapBitFields)
+        return QStringLiteral("a bitmap at byte %1 has a compression that cannot be drawn").arg(at);
+    constexpr std::uint32_t kBitCounts[] = {1, 4, 8, 16, 24, 32};
+    if (std::find(std::begin(kBitCounts), std::end(kBitCounts), bitCount) == std::end(kBitCounts) ||
+        (compression == kBitmapBitFields && bitCount != 16 && bitCount != 32))
+        return QStringLiteral("a bitmap at byte %1 has %2 bits per pixel").arg(at).arg(bitCount);
+    // The converter looks every pixel of up to eight bits up in the colour
+    // table, whatever the header says the table holds.
+    const std::uint64_t tableBytes = bitCount <= 8 ? 4 * (std::uint64_t{1} << bitCount)
+                                     : compression == kBitmapBitFields ? 12
+                                                                       : 0;
+    if (headerBytes < kBitmapHeaderSize + tableBytes)
+        return QStringLiteral("a bitmap at byte %1 lacks colour table entries").arg(at);
+    const std::uint64_t rowBytes = (std::uint64_t(width) * bitCount + 31) / 32 * 4;
+    const std::uint64_t rows = static_cast<std::uint64_t>(height < 0 ? -height : height);
+    if (pixelBytes < rowBytes * rows)
+        return QStringLiteral("a bitmap at byte %1 has fewer pixel bytes than its size needs")
+            .arg(at);
+    pixels += std::uint64_t(width) * rows;
+    return {};
+}
+
+QString checkBitmaps(const QByteArray &bytes, qsizetype at, std::uint32_t type, std::uint32_t size,
+                     std::uint64_t &pixels) {
     for (const BitmapField &field : kBitmapFields) {
         if (field.type != type)
             continue;
@@ -175,22 +247,17 @@ QString checkBitmaps(const QByteArray &bytes, qsizetype at, std::uint32_t type,
         const std::uint32_t headerBytes = readU32(bytes, at + field.offset + 4);
         const std::uint32_t pixelOffset = readU32(bytes, at + field.offset + 8);
         const std::uint32_t pixelBytes = readU32(bytes, at + field.offset + 12);
-        if (headerBytes == 0)
+        if (headerBytes == 0 && pixelBytes == 0)
             continue;
         const QString bad = QStringLiteral("a bitmap at byte %1 is malformed").arg(at);
         if (headerBytes < kBitmapHeaderSize || headerOffset < 8 || headerOffset % 4 != 0 ||
             !fitsInRecord(headerOffset, headerBytes, 1, size) ||
             !fitsInRecord(pixelOffset, pixelBytes, 1, size))
             return bad;
-        // The bitmap's own size, which libuemf multiplies in plain int and
-        // which the picture would have to hold.
-        const std::int64_t width = readI32(bytes, at + headerOffset + 4);
-        const std::int64_t height = readI32(bytes, at + headerOffset + 8);
-        if (width < -kMaxPictureSide || width > kMaxPictureSide || height < -kMaxPictureSide ||
-            height > kMaxPictureSide)
-            return QStringLiteral("a bitmap at byte %1 is larger than %2 × %2 pixels")
-                .arg(at)
-                .arg(kMaxPictureSide);
+        if (const QString pixelError = checkBitmapPixels(bytes, at, at + headerOffset, headerBytes,
+                                                         pixelOffset, pixelBytes, pixels);
+            !pixelError.isEmpty())
+            return pixelError;
     }
     if (type == U_EMR_EOF) {
         if (size < 20 || std::uint64_t{readU32(bytes, at + 8)} * 4 > size)
@@ -217,7 +284,25 @@ QString checkArc(const QByteArray &bytes, qsizetype at, std::uint32_t type, std:
     return {};
 }
 
+// A gradient fill's vertices and its rectangles or triangles, which libuemf
+// adds up in plain int.
+QString checkGradient(const QByteArray &bytes, qsizetype at, std::uint32_t size) {
+    constexpr std::uint64_t kFixedSize = 36, kVertexSize = 16;
+    constexpr std::uint32_t kTriangles = 2;
+    if (size < kFixedSize)
+        return QStringLiteral("a record at byte %1 is too short").arg(at);
+    const std::uint64_t vertices = readU32(bytes, at + 24);
+    const std::uint64_t objects = readU32(bytes, at + 28);
+    const std::uint64_t objectSize = readU32(bytes, at + 32) == kTriangles ? 12 : 8;
+    if (vertices * kVertexSize + objects * objectSize > size - kFixedSize)
+        return QStringLiteral("a record at byte %1 counts more than it holds").arg(at);
+    return {};
+}
+
 QString checkCounts(const QByteArray &bytes, qsizetype at, std::uint32_t type, std::uint32_t size) {
+    if (type == U_EMR_GRADIENTFILL)
+        if (const QString gradient = checkGradient(bytes, at, size); !gradient.isEmpty())
+            return gradient;
     for (const CountField &field : kCountFields) {
         if (field.type != type)
             continue;
@@ -243,6 +328,53 @@ QString checkCounts(const QByteArray &bytes, qsizetype at, std::uint32_t type, s
             return QStringLiteral("a region at byte %1 counts more than it holds").arg(at);
     }
     return {};
+}
+
+// Where the records that draw many points keep their counts.
+struct PointField {
+    std::uint32_t type;
+    qsizetype offset;
+};
+constexpr PointField kPointFields[] = {
+    {U_EMR_POLYBEZIER, 24},     {U_EMR_POLYGON, 24},        {U_EMR_POLYLINE, 24},
+    {U_EMR_POLYBEZIERTO, 24},   {U_EMR_POLYLINETO, 24},     {U_EMR_POLYPOLYLINE, 24},
+    {U_EMR_POLYPOLYLINE, 28},   {U_EMR_POLYPOLYGON, 24},    {U_EMR_POLYPOLYGON, 28},
+    {U_EMR_POLYDRAW, 24},       {U_EMR_POLYBEZIER16, 24},   {U_EMR_POLYGON16, 24},
+    {U_EMR_POLYLINE16, 24},     {U_EMR_POLYBEZIERTO16, 24}, {U_EMR_POLYLINETO16, 24},
+    {U_EMR_POLYPOLYLINE16, 24}, {U_EMR_POLYPOLYLINE16, 28}, {U_EMR_POLYPOLYGON16, 24},
+    {U_EMR_POLYPOLYGON16, 28},  {U_EMR_POLYDRAW16, 24},     {U_EMR_GRADIENTFILL, 24},
+    {U_EMR_GRADIENTFILL, 28},
+};
+
+std::uint64_t recordWork(std::uint32_t type) {
+    switch (type) {
+    case U_EMR_EXTTEXTOUTA:
+    case U_EMR_EXTTEXTOUTW:
+    case U_EMR_SMALLTEXTOUT:
+        return kTextRecordWork;
+    case U_EMR_EXCLUDECLIPRECT:
+    case U_EMR_INTERSECTCLIPRECT:
+    case U_EMR_OFFSETCLIPRGN:
+    case U_EMR_SELECTCLIPPATH:
+    case U_EMR_EXTSELECTCLIPRGN:
+        return kClipRecordWork;
+    default:
+        return kRecordWork;
+    }
+}
+
+// Points, counted after checkCounts has made sure that every count lies
+// inside its record; a region's rectangles count four points each.
+std::uint64_t countPoints(const QByteArray &bytes, qsizetype at, std::uint32_t type,
+                          std::uint32_t size) {
+    std::uint64_t points = 0;
+    for (const PointField &field : kPointFields)
+        if (field.type == type && field.offset + 4 <= size)
+            points += readU32(bytes, at + field.offset);
+    for (const RegionField &field : kRegionFields)
+        if (field.type == type && field.dataOffset + 12 <= size)
+            points += 4 * std::uint64_t{readU32(bytes, at + field.dataOffset + 8)};
+    return points;
 }
 
 } // namespace
@@ -293,6 +425,7 @@ EmfCheck checkEmfRecords(const QByteArray &bytes) {
 
     qsizetype at = 0;
     bool first = true;
+    std::uint64_t records = 0, recordsWork = 0, points = 0, glyphs = 0, pixels = 0;
     while (true) {
         if (bytes.size() - at < 8)
             return refuse(QStringLiteral("the file ends before its end-of-file record"));
@@ -303,21 +436,33 @@ EmfCheck checkEmfRecords(const QByteArray &bytes) {
         if (!first && type == kRecordHeader)
             return refuse(QStringLiteral("the file has a second header"));
         first = false;
-        if (const QString text = checkText(bytes, at, type, size); !text.isEmpty())
+        if (const QString text = checkText(bytes, at, type, size, glyphs); !text.isEmpty())
             return refuse(text);
         if (const QString counts = checkCounts(bytes, at, type, size); !counts.isEmpty())
             return refuse(counts);
         if (const QString arc = checkArc(bytes, at, type, size); !arc.isEmpty())
             return refuse(arc);
-        if (const QString bitmaps = checkBitmaps(bytes, at, type, size); !bitmaps.isEmpty())
+        if (const QString bitmaps = checkBitmaps(bytes, at, type, size, pixels); !bitmaps.isEmpty())
             return refuse(bitmaps);
         if (!U_emf_record_safe(bytes.constData() + at))
             return refuse(QStringLiteral("a record at byte %1 is malformed").arg(at));
+        ++records;
+        recordsWork += recordWork(type);
+        points += countPoints(bytes, at, type, size);
         at += size;
         if (type == kRecordEndOfFile)
             break;
     }
     layout.length = at;
+    layout.work = recordsWork + points * kPointWork + glyphs * kGlyphWork +
+                  pixels / kPixelsPerWork + std::uint64_t(bytes.size()) / kBytesPerWork;
+    if (layout.work > kPictureWorkBudget)
+        return refuse(QStringLiteral("the picture is too much work to draw: %1 records, %2 "
+                                     "points, %3 characters and %4 bitmap pixels")
+                          .arg(records)
+                          .arg(points)
+                          .arg(glyphs)
+                          .arg(pixels));
     return EmfCheck{layout, {}};
 }
 

@@ -18,6 +18,9 @@ struct EmfLayout {
     std::int32_t boundsBottom = 0;
     QSize ownSize;        // the frame rectangle at 96 dpi
     qsizetype length = 0; // bytes up to and including the end-of-file record
+    // What converting and drawing the picture costs, in work units (see
+    // kPictureWorkBudget).
+    std::uint64_t work = 0;
 };
 
 struct EmfCheck {
@@ -29,6 +32,25 @@ struct EmfCheck {
 // refused instead of allocated.
 inline constexpr int kMaxPictureSide = 4096;
 inline constexpr qsizetype kMaxPictureFileBytes = 64 * 1024 * 1024;
+
+// What one picture may cost to convert and draw. A work unit is about a
+// microsecond of conversion and a hundred and fifty bytes of memory at its
+// peak (measured on the converter and Qt Svg): a record costs 8 units (a
+// clipping record 16, a text record 64), a point of a line, polygon, curve
+// or region 1, a character of text 2, four pixels of an embedded bitmap 1,
+// and every 32 bytes of the file 1. The
+// largest picture allowed thus takes one or two seconds and a few hundred
+// megabytes; the game's own pictures cost a few thousand units, and the
+// drawings of office and drawing programs up to some megabytes stay well
+// inside.
+inline constexpr std::uint64_t kRecordWork = 8;
+inline constexpr std::uint64_t kClipRecordWork = 16;
+inline constexpr std::uint64_t kTextRecordWork = 64;
+inline constexpr std::uint64_t kPointWork = 1;
+inline constexpr std::uint64_t kGlyphWork = 2;
+inline constexpr std::uint64_t kPixelsPerWork = 4;
+inline constexpr std::uint64_t kBytesPerWork = 32;
+inline constexpr std::uint64_t kPictureWorkBudget = 1'500'000;
 
 // Walks the records of an EMF file without trusting any of its numbers:
 // every record must lie inside the bytes, the first must be a sane header,

@@ -11,8 +11,15 @@
 
 #include <emf2svg.h>
 
+#include <cstdio> // jpeglib.h needs FILE
+#include <jpeglib.h>
+
 #include <algorithm>
+#include <condition_variable>
+#include <csetjmp>
 #include <cstdlib>
+#include <mutex>
+#include <new>
 
 namespace platform {
 namespace {
@@ -25,6 +32,131 @@ PictureLoad failed(const QString &why) {
     return PictureLoad{std::nullopt, why};
 }
 
+PictureLoad outOfMemory() {
+    return failed(QStringLiteral("there is not enough memory to load the picture"));
+}
+
+// Pictures loaded at the same time, on however many threads, share this
+// much work: the memory that conversions take together stays bounded
+// whatever the pictures hold. One picture never needs more than the pool.
+constexpr std::uint64_t kLoadingWorkPool = 2 * kPictureWorkBudget;
+
+class WorkPool {
+public:
+    void acquire(std::uint64_t work) {
+        std::unique_lock lock(mutex_);
+        freed_.wait(lock, [&] { return used_ + work <= kLoadingWorkPool; });
+        used_ += work;
+    }
+    void release(std::uint64_t work) {
+        {
+            const std::lock_guard lock(mutex_);
+            used_ -= work;
+        }
+        freed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable freed_;
+    std::uint64_t used_ = 0;
+};
+
+WorkPool &workPool() {
+    static WorkPool pool;
+    return pool;
+}
+
+// A share of the pool, held while a picture is read, converted and drawn.
+class WorkReservation {
+public:
+    explicit WorkReservation(std::uint64_t work) : work_(std::min(work, kPictureWorkBudget)) {
+        workPool().acquire(work_);
+    }
+    ~WorkReservation() { workPool().release(work_); }
+    WorkReservation(const WorkReservation &) = delete;
+    WorkReservation &operator=(const WorkReservation &) = delete;
+
+    // Holds at least `work`. It gives back what it holds before it waits
+    // for more, so that two loads waiting for each other cannot both hold
+    // a part.
+    void growTo(std::uint64_t work) {
+        work = std::min(work, kPictureWorkBudget);
+        if (work <= work_)
+            return;
+        workPool().release(work_);
+        work_ = 0;
+        workPool().acquire(work);
+        work_ = work;
+    }
+
+private:
+    std::uint64_t work_;
+};
+
+// More than any picture of `fileBytes` bytes can cost, unless its bitmaps
+// are JPEG or PNG streams: no record is shorter than 8 bytes, and no byte
+// carries more than eight pixels or one character.
+std::uint64_t workBoundForFile(qsizetype fileBytes) {
+    const auto bytes = static_cast<std::uint64_t>(std::max<qsizetype>(fileBytes, 0));
+    return 2 * bytes + bytes / kBytesPerWork + 1024;
+}
+
+// libjpeg reports a fatal error by calling error_exit, which must not
+// return; warnings (corrupt data, a missing end) are only counted.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void jpegFatal(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<JpegErrors *>(info->err)->jump, 1);
+}
+
+void jpegMessage(j_common_ptr info, int level) {
+    if (level < 0)
+        ++info->err->num_warnings;
+}
+
+void jpegSilent(j_common_ptr) {}
+
+enum class JpegVerdict { whole, corrupt, tooLarge, unreadable };
+
+// Decodes every scan line as Qt's reader would, to learn what its JPEG
+// plugin only logs: whether libjpeg met corrupt data on the way. Nothing
+// here may own a destructor, since a fatal error jumps out of libjpeg.
+JpegVerdict checkJpegData(const QByteArray &bytes) {
+    jpeg_decompress_struct info{};
+    JpegErrors errors{};
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = jpegFatal;
+    errors.manager.emit_message = jpegMessage;
+    errors.manager.output_message = jpegSilent;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return JpegVerdict::unreadable;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    if (info.image_width > unsigned(kMaxPictureSide) ||
+        info.image_height > unsigned(kMaxPictureSide)) {
+        jpeg_destroy_decompress(&info);
+        return JpegVerdict::tooLarge;
+    }
+    jpeg_start_decompress(&info);
+    // From libjpeg's own pool, which jpeg_destroy_decompress frees.
+    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                               info.output_width * info.output_components, 1);
+    while (info.output_scanline < info.output_height)
+        jpeg_read_scanlines(&info, row, 1);
+    jpeg_finish_decompress(&info);
+    const bool corrupt = errors.manager.num_warnings > 0;
+    jpeg_destroy_decompress(&info);
+    return corrupt ? JpegVerdict::corrupt : JpegVerdict::whole;
+}
+
 // A JPEG whose end-of-image marker never comes after its last scan was cut
 // short; Qt would hand back the part that arrived, padded with grey.
 bool jpegLooksComplete(const QByteArray &bytes) {
@@ -32,11 +164,24 @@ bool jpegLooksComplete(const QByteArray &bytes) {
     return lastScan >= 0 && bytes.indexOf(QByteArrayView("\xFF\xD9", 2), lastScan + 2) >= 0;
 }
 
-PictureLoad loadRaster(const QByteArray &bytes) {
+PictureLoad loadRaster(const QByteArray &bytes, QSize visible) {
     if (bytes.isEmpty())
         return failed(QStringLiteral("the file is empty"));
-    if (bytes.startsWith(QByteArrayView("\xFF\xD8", 2)) && !jpegLooksComplete(bytes))
-        return failed(QStringLiteral("the JPEG picture is truncated"));
+    if (bytes.startsWith(QByteArrayView("\xFF\xD8", 2))) {
+        if (!jpegLooksComplete(bytes))
+            return failed(QStringLiteral("the JPEG picture is truncated"));
+        switch (checkJpegData(bytes)) {
+        case JpegVerdict::whole:
+            break;
+        case JpegVerdict::corrupt:
+            return failed(QStringLiteral("the JPEG picture holds corrupt data"));
+        case JpegVerdict::tooLarge:
+            return failed(
+                QStringLiteral("the picture is larger than %1 × %1 pixels").arg(kMaxPictureSide));
+        case JpegVerdict::unreadable:
+            return failed(QStringLiteral("the JPEG picture cannot be read"));
+        }
+    }
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -51,7 +196,12 @@ PictureLoad loadRaster(const QByteArray &bytes) {
     if (image.width() > kMaxPictureSide || image.height() > kMaxPictureSide)
         return failed(
             QStringLiteral("the picture is larger than %1 × %1 pixels").arg(kMaxPictureSide));
-    return PictureLoad{image.convertToFormat(QImage::Format_ARGB32_Premultiplied), {}};
+    if (visible.isValid() && !QRect(QPoint(0, 0), visible).contains(image.rect()))
+        image = image.copy(QRect(QPoint(0, 0), image.size().boundedTo(visible)));
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return outOfMemory();
+    return PictureLoad{image, {}};
 }
 
 QByteArray convertToSvg(const QByteArray &bytes, const EmfLayout &layout, bool *ok) {
@@ -88,22 +238,22 @@ QByteArray convertToSvg(const QByteArray &bytes, const EmfLayout &layout, bool *
     return out;
 }
 
-} // namespace
-
-PictureLoad loadEmf(const QByteArray &bytes, QColor background) {
-    const EmfCheck check = checkEmfRecords(bytes);
-    if (!check.layout)
-        return failed(check.error);
-
+PictureLoad drawEmf(const QByteArray &bytes, const EmfLayout &layout, QColor background,
+                    QSize visible) {
     bool converted = false;
-    const QByteArray svg = convertToSvg(bytes, *check.layout, &converted);
+    const QByteArray svg = convertToSvg(bytes, layout, &converted);
     if (!converted)
         return failed(QStringLiteral("the EMF picture cannot be converted"));
     QSvgRenderer renderer(svg);
     if (!renderer.isValid())
         return failed(QStringLiteral("the EMF picture cannot be drawn"));
 
-    QImage image(check.layout->ownSize, QImage::Format_ARGB32_Premultiplied);
+    // Only what will be shown is drawn: a picture larger than the canvas it
+    // is meant for costs no more memory than the canvas.
+    const QSize drawn = visible.isValid() ? layout.ownSize.boundedTo(visible) : layout.ownSize;
+    QImage image(drawn, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return outOfMemory();
     image.fill(background);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -114,7 +264,16 @@ PictureLoad loadEmf(const QByteArray &bytes, QColor background) {
     return PictureLoad{image, {}};
 }
 
-PictureLoad loadPicture(const QString &path, QColor background) {
+PictureLoad loadEmfWithin(const QByteArray &bytes, QColor background, QSize visible,
+                          WorkReservation &reservation) {
+    const EmfCheck check = checkEmfRecords(bytes);
+    if (!check.layout)
+        return failed(check.error);
+    reservation.growTo(check.layout->work);
+    return drawEmf(bytes, *check.layout, background, visible);
+}
+
+PictureLoad loadFile(const QString &path, QColor background, QSize visible) {
     const QFileInfo info(path);
     if (!info.exists())
         return failed(QStringLiteral("the file does not exist"));
@@ -127,17 +286,49 @@ PictureLoad loadPicture(const QString &path, QColor background) {
     // whole maximum for every small picture.
     if (file.size() > kMaxPictureFileBytes)
         return failed(QStringLiteral("the file is too large"));
+    // The file is held from here on, so its share is taken before reading.
+    WorkReservation reservation(workBoundForFile(file.size()));
     // One byte more than the size shows a file that grew meanwhile.
     const QByteArray bytes = file.read(file.size() + 1);
     if (bytes.size() > kMaxPictureFileBytes)
         return failed(QStringLiteral("the file is too large"));
     if (info.suffix().compare(QLatin1String("emf"), Qt::CaseInsensitive) == 0)
-        return loadEmf(bytes, background);
-    return loadRaster(bytes);
+        return loadEmfWithin(bytes, background, visible, reservation);
+    // A decoded raster picture costs its pixels, as a bitmap inside an EMF
+    // picture does.
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QSize size = QImageReader(&buffer).size();
+    if (size.isValid())
+        reservation.growTo(std::uint64_t(size.width()) * std::uint64_t(size.height()) /
+                           kPixelsPerWork);
+    return loadRaster(bytes, visible);
+}
+
+} // namespace
+
+PictureLoad loadEmf(const QByteArray &bytes, QColor background, QSize visible) {
+    try {
+        WorkReservation reservation(0);
+        return loadEmfWithin(bytes, background, visible, reservation);
+    } catch (const std::bad_alloc &) {
+        return outOfMemory();
+    }
+}
+
+PictureLoad loadPicture(const QString &path, QColor background, QSize visible) {
+    try {
+        return loadFile(path, background, visible);
+    } catch (const std::bad_alloc &) {
+        return outOfMemory();
+    }
 }
 
 QImage drawOnCanvas(const QImage &picture, QSize canvas, QColor background) {
     QImage out(canvas, QImage::Format_ARGB32_Premultiplied);
+    if (out.isNull())
+        return out;
     out.fill(background);
     QPainter painter(&out);
     painter.drawImage(QPoint(0, 0), picture);

@@ -10,9 +10,10 @@
 namespace platform {
 
 // A picture loaded from a ".jpg" or ".emf" file (or from bytes of one).
-// A missing, empty, truncated or malformed file gives std::nullopt together
-// with the reason; loading never reads outside the file, hangs, or makes an
-// unbounded allocation.
+// A missing, empty, truncated, corrupt or malformed file, and one that would
+// cost more than the picture work budget (emf_records.h) to draw, gives std::nullopt together
+// with the reason; loading never reads outside the file, hangs, makes an
+// unbounded allocation or throws (running out of memory is a failed load).
 struct PictureLoad {
     std::optional<QImage> image; // ARGB32_Premultiplied at the picture's own size
     QString error;               // why it failed, empty on success
@@ -24,8 +25,16 @@ struct PictureLoad {
 // canvas has bounds 0..72 and a frame of 73 pixels. Other files are read by
 // Qt's image readers. EMF+ records are ignored; the plain EMF records that
 // dual files carry beside them are drawn.
-PictureLoad loadPicture(const QString &path, QColor background = Qt::white);
-PictureLoad loadEmf(const QByteArray &bytes, QColor background = Qt::white);
+//
+// With a valid `visible` size only the top-left part of that size is drawn
+// and kept: the image is the picture's own size bounded to it, the same
+// pixels as the top-left of the whole picture.
+//
+// Loads on several threads at once share one pool of work, so that the
+// pictures being converted together never cost more than about twice the
+// budget of one picture.
+PictureLoad loadPicture(const QString &path, QColor background = Qt::white, QSize visible = {});
+PictureLoad loadEmf(const QByteArray &bytes, QColor background = Qt::white, QSize visible = {});
 
 // The canvas that one reel symbol is drawn into.
 inline constexpr QSize symbolCanvasSize{73, 73};

@@ -68,6 +68,14 @@ public:
         return *this;
     }
 
+    EmfBuilder &record(std::uint32_t type, const std::vector<std::uint32_t> &body) {
+        words_.push_back(type);
+        words_.push_back(static_cast<std::uint32_t>(8 + 4 * body.size()));
+        words_.insert(words_.end(), body.begin(), body.end());
+        ++records_;
+        return *this;
+    }
+
     EmfBuilder &solidBrush(std::uint32_t handle, QColor colour) {
         return record(kCreateBrush, {handle, 0 /* solid */, colorRef(colour), 0});
     }

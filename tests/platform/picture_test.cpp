@@ -435,6 +435,49 @@ TEST_F(PictureFiles, AJpegLoadsAtItsOwnSize) {
     EXPECT_NEAR(centre.blue(), 60, 6);
 }
 
+// A JPEG of fine detail, so that its scan data is long.
+QByteArray detailedJpeg() {
+    QImage image(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            image.setPixel(x, y, qRgb((x * 37) & 255, (y * 91) & 255, ((x ^ y) * 53) & 255));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "JPG", 90));
+    return bytes;
+}
+
+TEST_F(PictureFiles, AJpegWithCorruptDataIsRefusedAndHarmlessDamageIsNot) {
+    const QByteArray jpeg = detailedJpeg();
+    ASSERT_TRUE(platform::loadPicture(write("whole.jpg", jpeg)).image);
+    const qsizetype scan = jpeg.indexOf(QByteArrayView("\xFF\xDA", 2));
+    const qsizetype table = jpeg.indexOf(QByteArrayView("\xFF\xDB", 2));
+    ASSERT_GT(scan, 0);
+    ASSERT_GT(table, 0);
+    const qsizetype middle = (scan + jpeg.size()) / 2;
+
+    // A marker in the middle of the scan data, and a stretch of it zeroed:
+    // libjpeg decodes both with a warning about corrupt data.
+    QByteArray marker = jpeg;
+    marker[middle] = '\xFF';
+    marker[middle + 1] = '\xD4';
+    QByteArray zeroed = jpeg;
+    for (qsizetype i = middle; i < middle + 64; ++i)
+        zeroed[i] = '\0';
+    for (const QByteArray &bad : {marker, zeroed}) {
+        const platform::PictureLoad load = platform::loadPicture(write("bad.jpg", bad));
+        EXPECT_FALSE(load.image);
+        EXPECT_FALSE(load.error.isEmpty());
+    }
+
+    // A changed quantisation step alters the colours but is no corruption.
+    QByteArray requantised = jpeg;
+    requantised[table + 6] = static_cast<char>(requantised[table + 6] ^ 0x01);
+    const platform::PictureLoad load = platform::loadPicture(write("steps.jpg", requantised));
+    EXPECT_TRUE(load.image) << load.error.toStdString();
+}
+
 TEST_F(PictureFiles, AnEmfFileLoadsLikeItsBytes) {
     const QByteArray bytes = goodPicture();
     const platform::PictureLoad fromFile = platform::loadPicture(write("0.EMF", bytes), Qt::gray);

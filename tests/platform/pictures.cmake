@@ -1,6 +1,7 @@
 # Tests of the picture loader and of reelora-render.
 add_executable(reelora_picture_tests
   "${CMAKE_CURRENT_LIST_DIR}/picture_test.cpp"
+  "${CMAKE_CURRENT_LIST_DIR}/picture_limits_test.cpp"
   "${CMAKE_CURRENT_LIST_DIR}/render_test.cpp")
 target_link_libraries(reelora_picture_tests PRIVATE
   reelora_platform reelora_qt_test_main Qt6::Svg GTest::gtest)

@@ -2,7 +2,8 @@
 //
 // Loads a picture file the way the game loads its symbols and writes what
 // the game would draw: the 73 × 73 symbol canvas on white, or with
-// --own-size the picture alone at its own size.
+// --own-size the picture alone at its own size, which is at most 4096 × 4096
+// pixels (larger pictures are refused).
 
 #include "platform/picture.h"
 
@@ -18,7 +19,10 @@ constexpr int kRefused = 1;
 constexpr int kBadArguments = 2;
 
 void printUsage(std::FILE *to) {
-    std::fputs("usage: reelora-render [--own-size] IN OUT.png\n", to);
+    std::fputs("usage: reelora-render [--own-size] IN OUT.png\n"
+               "  draws IN on the 73 x 73 symbol canvas, or with --own-size at its own\n"
+               "  size (at most 4096 x 4096 pixels), and writes it to OUT.png\n",
+               to);
 }
 
 } // namespace
@@ -53,7 +57,8 @@ int main(int argc, char **argv) {
     const QString &in = files[0];
     const QString &out = files[1];
 
-    const platform::PictureLoad loaded = platform::loadPicture(in);
+    const platform::PictureLoad loaded =
+        platform::loadPicture(in, Qt::white, ownSize ? QSize() : platform::symbolCanvasSize);
     if (!loaded.image) {
         std::fprintf(stderr, "reelora-render: %s: %s\n", qPrintable(in), qPrintable(loaded.error));
         return kRefused;

@@ -1,0 +1,283 @@
+// Pictures that are legal on the surface but costly or inconsistent: the
+// loader refuses them with a reason, or draws them the same way every time.
+
+#include "emf_builder.h"
+
+#include "platform/picture.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+using emftest::EmfBuilder;
+
+namespace {
+
+const QRect kBounds(0, 0, 73, 73);
+const QSize kFrame(73, 73);
+
+std::uint32_t u(std::int32_t v) {
+    return static_cast<std::uint32_t>(v);
+}
+
+std::vector<std::uint32_t> wordsOf(const QByteArray &bytes) {
+    QByteArray padded = bytes;
+    while (padded.size() % 4 != 0)
+        padded.append('\0');
+    std::vector<std::uint32_t> words(static_cast<std::size_t>(padded.size() / 4));
+    std::memcpy(words.data(), padded.constData(), static_cast<std::size_t>(padded.size()));
+    return words;
+}
+
+QByteArray pngOf(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "PNG"));
+    return bytes;
+}
+
+// A bitmap as a bitmap-carrying record holds it: header, colour table,
+// pixels.
+struct Bitmap {
+    std::int32_t width = 2;
+    std::int32_t height = 2;
+    std::uint32_t bitCount = 24;
+    std::uint32_t compression = 0;
+    std::uint32_t tableEntries = 0;
+    QByteArray pixels = QByteArray(16, '\0');
+};
+
+std::vector<std::uint32_t> bitmapInfo(const Bitmap &b) {
+    std::vector<std::uint32_t> words = {40,
+                                        static_cast<std::uint32_t>(b.width),
+                                        static_cast<std::uint32_t>(b.height),
+                                        1 | b.bitCount << 16,
+                                        b.compression,
+                                        static_cast<std::uint32_t>(b.pixels.size()),
+                                        0,
+                                        0,
+                                        0,
+                                        0};
+    for (std::uint32_t i = 0; i < b.tableEntries; ++i)
+        words.push_back(i % 2 ? 0x000000FF : 0x00FF0000); // red, blue, red, ...
+    return words;
+}
+
+// A stretch-bits record that draws the bitmap over the whole 73 × 73
+// picture.
+QByteArray pictureWithBitmap(const Bitmap &b, std::uint32_t type = 81) {
+    const std::vector<std::uint32_t> info = bitmapInfo(b);
+    // The fixed part of each record, before the header: where its four
+    // bitmap fields stand.
+    std::vector<std::uint32_t> body;
+    std::size_t fields = 0;
+    if (type == 81) { // stretchdibits
+        body = {0, 0, 72, 72, 0, 0, 0, 0, u(b.width), u(b.height), 0, 0, 0, 0, 0, 0xCC0020, 73, 73};
+        fields = 10;
+    } else { // bitblt (76) and alphablend (114) share their first fields
+        body = {0, 0, 72,         72, 0, 0,          73, 73, type == 76 ? 0xCC0020u : 0x00FF0000u,
+                0, 0, 0x3F800000, 0,  0, 0x3F800000, 0,  0,  0,
+                0, 0, 0,          0,  0};
+        fields = 19;
+        if (type == 114) {
+            body.push_back(u(b.width));
+            body.push_back(u(b.height));
+        }
+    }
+    const std::uint32_t headerOffset = 8 + 4 * static_cast<std::uint32_t>(body.size());
+    body[fields] = headerOffset;
+    body[fields + 1] = 4 * static_cast<std::uint32_t>(info.size());
+    body[fields + 2] = headerOffset + body[fields + 1];
+    body[fields + 3] = static_cast<std::uint32_t>(b.pixels.size());
+    body.insert(body.end(), info.begin(), info.end());
+    const std::vector<std::uint32_t> pixels = wordsOf(b.pixels);
+    body.insert(body.end(), pixels.begin(), pixels.end());
+    return EmfBuilder(kBounds, kFrame).record(type, body).endOfFile().finish();
+}
+
+void expectRefused(const QByteArray &bytes, const std::string &what) {
+    const platform::PictureLoad load = platform::loadEmf(bytes);
+    EXPECT_FALSE(load.image) << what;
+    EXPECT_FALSE(load.error.isEmpty()) << what;
+}
+
+void expectLoads(const QByteArray &bytes, const std::string &what) {
+    const platform::PictureLoad load = platform::loadEmf(bytes);
+    EXPECT_TRUE(load.image) << what << ": " << load.error.toStdString();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The work budget: a kind of content that loads in a normal amount is
+// refused in an amount that would take seconds and hundreds of megabytes.
+
+TEST(PictureBudget, TooMuchOfAnyKindOfWorkIsRefused) {
+    struct Kind {
+        const char *what;
+        int normal;
+        int excessive;
+        std::function<QByteArray(int)> make;
+    };
+    const std::uint32_t textChar = 0x0041;
+    const Kind kinds[] = {
+        {"rectangles", 1000, 200'000,
+         [](int n) {
+             EmfBuilder b(kBounds, kFrame);
+             b.solidBrush(1, Qt::red).select(1);
+             for (int i = 0; i < n; ++i)
+                 b.rectangle(QRect(i % 60, i % 60, 10, 10));
+             return b.endOfFile().finish();
+         }},
+        {"points of one polygon", 10'000, 1'600'000,
+         [](int n) {
+             std::vector<std::uint32_t> body = {0, 0, 72, 72, u(n)};
+             for (int i = 0; i < n; ++i)
+                 body.push_back(u((i * 7) % 73 | ((i * 13) % 73) << 16));
+             return EmfBuilder(kBounds, kFrame).record(86, body).endOfFile().finish();
+         }},
+        {"text records", 2, 30'000,
+         [textChar](int n) {
+             EmfBuilder b(kBounds, kFrame);
+             for (int i = 0; i < n; ++i)
+                 b.record(emftest::kExtTextOutW,
+                          {0, 0, 72, 72, 1, 0, 0, 5, 5, 1, 76, 0, 0, 0, 0, 0, 80, textChar, 7});
+             return b.endOfFile().finish();
+         }},
+        {"pixels of a bitmap", 64, 4096,
+         [](int side) {
+             Bitmap b;
+             b.width = b.height = side;
+             b.bitCount = 1;
+             b.tableEntries = 2;
+             b.pixels = QByteArray(side / 8 * side, '\x55');
+             return pictureWithBitmap(b);
+         }},
+        // The PNG stream says how large it is, whatever the bitmap header
+        // claims.
+        {"pixels of a PNG bitmap", 64, 4000,
+         [](int side) {
+             Bitmap b;
+             b.width = b.height = 1;
+             b.bitCount = 0;
+             b.compression = 5;
+             b.pixels = pngOf(QSize(side, side), Qt::green);
+             return pictureWithBitmap(b);
+         }},
+    };
+    for (const Kind &kind : kinds) {
+        expectLoads(kind.make(kind.normal), std::string(kind.what) + ", normal amount");
+        expectRefused(kind.make(kind.excessive), std::string(kind.what) + ", excessive amount");
+    }
+}
+
+TEST(PictureBudget, APictureLargerThanItsCanvasIsDrawnOnlyWhereTheCanvasShows) {
+    const QByteArray huge = emftest::pictureWithRectangle(
+        QRect(0, 0, 4096, 4096), QSize(4096, 4096), QRect(50, 20, 300, 300), Qt::blue);
+    const platform::PictureLoad whole = platform::loadEmf(huge);
+    const platform::PictureLoad shown = platform::loadEmf(huge, Qt::white, QSize(73, 73));
+    ASSERT_TRUE(whole.image) << whole.error.toStdString();
+    ASSERT_TRUE(shown.image) << shown.error.toStdString();
+    EXPECT_EQ(whole.image->size(), QSize(4096, 4096));
+    EXPECT_EQ(shown.image->size(), QSize(73, 73));
+    EXPECT_EQ(*shown.image, whole.image->copy(0, 0, 73, 73));
+    EXPECT_EQ(shown.image->pixelColor(60, 30), QColor(Qt::blue));
+
+    // A picture smaller than the canvas keeps its own size.
+    const QByteArray small = emftest::pictureWithRectangle(QRect(0, 0, 30, 30), QSize(30, 30),
+                                                           QRect(5, 5, 10, 10), Qt::red);
+    const platform::PictureLoad smallShown = platform::loadEmf(small, Qt::white, QSize(73, 73));
+    ASSERT_TRUE(smallShown.image);
+    EXPECT_EQ(smallShown.image->size(), QSize(30, 30));
+}
+
+// ---------------------------------------------------------------------------
+// Bitmaps: only what the converter draws from initialised pixels passes.
+
+TEST(PictureBitmaps, InconsistentBitmapsAreRefusedInEveryRecordThatCarriesThem) {
+    struct Case {
+        const char *what;
+        std::function<void(Bitmap &)> damage;
+    };
+    const Case cases[] = {
+        {"160 bits per pixel", [](Bitmap &b) { b.bitCount = 160; }},
+        {"2 bits per pixel", [](Bitmap &b) { b.bitCount = 2; }},
+        {"no bit count for plain pixels", [](Bitmap &b) { b.bitCount = 0; }},
+        {"run-length compression", [](Bitmap &b) { b.compression = 1; }},
+        {"an unknown compression", [](Bitmap &b) { b.compression = 11; }},
+        {"pixel bytes a row short", [](Bitmap &b) { b.pixels.chop(8); }},
+        {"pixel bytes without the row padding", [](Bitmap &b) { b.pixels.chop(2); }},
+        {"an 8-bit colour table one entry short",
+         [](Bitmap &b) {
+             b.bitCount = 8;
+             b.tableEntries = 255;
+         }},
+        {"a 4-bit bitmap without a colour table", [](Bitmap &b) { b.bitCount = 4; }},
+        {"a negative width", [](Bitmap &b) { b.width = -2; }},
+        {"a PNG bitmap that holds no PNG",
+         [](Bitmap &b) {
+             b.compression = 5;
+             b.bitCount = 0;
+         }},
+    };
+    for (const std::uint32_t type : {81u, 76u, 114u}) {
+        const std::string record = "record " + std::to_string(type) + ": ";
+        expectLoads(pictureWithBitmap(Bitmap{}, type), record + "the undamaged bitmap");
+        for (const Case &c : cases) {
+            Bitmap bitmap;
+            c.damage(bitmap);
+            expectRefused(pictureWithBitmap(bitmap, type), record + c.what);
+        }
+    }
+}
+
+TEST(PictureBitmaps, GoodBitmapsAreDrawnFromTheirPixels) {
+    Bitmap rgb; // 2 × 2, rows of 6 bytes padded to 8, bottom row first
+    rgb.pixels = QByteArray::fromHex("0000ff0000ff0000"
+                                     "ff000000ff000000");
+    Bitmap indexed;
+    indexed.bitCount = 8;
+    indexed.tableEntries = 256;
+    indexed.pixels = QByteArray::fromHex("00000000"
+                                         "01010000");
+    const QByteArray bytes[] = {pictureWithBitmap(rgb), pictureWithBitmap(indexed)};
+    for (const QByteArray &picture : bytes) {
+        const platform::PictureLoad first = platform::loadEmf(picture);
+        const platform::PictureLoad second = platform::loadEmf(picture);
+        ASSERT_TRUE(first.image) << first.error.toStdString();
+        ASSERT_TRUE(second.image);
+        EXPECT_EQ(*first.image, *second.image);
+        // Bottom row first: red below, blue above.
+        EXPECT_EQ(first.image->pixelColor(10, 60), QColor(Qt::red));
+        EXPECT_EQ(first.image->pixelColor(10, 10), QColor(Qt::blue));
+    }
+}
+
+TEST(PictureGradients, GradientCountsBeyondTheRecordAreRefused) {
+    // Two vertices (x, y, red, green, blue, alpha) and one rectangle.
+    const auto gradient = [](std::uint32_t vertices, std::uint32_t objects) {
+        return EmfBuilder(kBounds, kFrame)
+            .record(118, {0, 0, 72, 72, vertices, objects, 0 /* horizontal rectangles */, 0, 0,
+                          0xFF00FF00, 0xFF000000, 72, 72, 0x0000FF00, 0xFF000000, 0, 1})
+            .endOfFile()
+            .finish();
+    };
+    expectLoads(gradient(2, 1), "a gradient as it should be");
+    const std::uint32_t counts[] = {3, 0x10000000, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
+    for (const std::uint32_t count : counts) {
+        expectRefused(gradient(count, 1), "vertices " + std::to_string(count));
+        expectRefused(gradient(2, count), "objects " + std::to_string(count));
+    }
+}
