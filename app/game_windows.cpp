@@ -3,6 +3,34 @@
 #include "windows/payout.h"
 #include "winners/winners_file.h"
 
+namespace {
+
+template <typename Window> void bringUp(Window *window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void refreshViews(GameWindows &windows) {
+    if (windows.recallWindow)
+        windows.recallWindow->showNewest();
+    if (windows.statisticsWindow)
+        windows.statisticsWindow->refresh();
+}
+
+game::BetSetup setupNow(const game::SharedState &shared, const reelora *window) {
+    game::BetSetup setup;
+    setup.symbolCount = shared.maxsymbol + 1;
+    setup.creditsperline = shared.creditsperline;
+    if (window) {
+        setup.linesplayed = window->state().linesplayed;
+        setup.bothways = window->state().bothways;
+    }
+    return setup;
+}
+
+} // namespace
+
 GameWindows::~GameWindows() {
     tearingDown = true;
     mainWindow.reset();
@@ -21,9 +49,46 @@ reeloraHooks gameHooks(game::SharedState &shared, GameWindows &windows) {
         [&shared, &windows] {
             if (windows.tearingDown)
                 return;
+            if (windows.recallWindow)
+                windows.recallWindow->close();
+            if (windows.statisticsWindow)
+                windows.statisticsWindow->close();
             if (!windows.nameEntry)
                 windows.nameEntry = std::make_unique<creditsdeck>(shared);
             windows.nameEntry->show();
+        },
+        [&windows] {
+            reelora *owner = windows.mainWindow.get();
+            if (!windows.recallWindow) {
+                const std::vector<QImage> none;
+                windows.recallWindow =
+                    new gamerecall(windows.recall, owner ? owner->symbolPictures() : none, owner);
+            }
+            windows.recallWindow->showNewest();
+            bringUp(windows.recallWindow.data());
+        },
+        [&shared, &windows] {
+            reelora *owner = windows.mainWindow.get();
+            if (!windows.statisticsWindow) {
+                windows.statisticsWindow = new sessionstatistics(
+                    windows.session,
+                    [&shared, &windows] { return setupNow(shared, windows.mainWindow.get()); },
+                    setupOdds, owner);
+                if (owner)
+                    QObject::connect(owner, &reelora::betChanged, windows.statisticsWindow.data(),
+                                     &sessionstatistics::refresh);
+            }
+            windows.statisticsWindow->refresh();
+            bringUp(windows.statisticsWindow.data());
+        },
+        [&windows](const game::RecalledSpin &spin) {
+            windows.recall.record(spin);
+            windows.session.spins.push_back(spin);
+            refreshViews(windows);
+        },
+        [&windows] {
+            windows.session = {};
+            refreshViews(windows);
         },
     };
 }

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "game/session_statistics.h"
 #include "game/shared_state.h"
 #include "mainwindow/reelora.h"
+#include "recall/gamerecall.h"
+#include "recall/recall_file.h"
+#include "recall/sessionstatistics.h"
 #include "winners/creditsdeck.h"
+
+#include <QPointer>
 
 #include <memory>
 
@@ -20,10 +26,17 @@ struct GameWindows {
     std::unique_ptr<reelora> mainWindow;
     std::unique_ptr<creditsdeck> nameEntry; // made once, on first need
     bool tearingDown = false;
+
+    RecallStore recall; // read on first need
+    game::Session session;
+    // Made when first opened, owned by the main window.
+    QPointer<gamerecall> recallWindow;
+    QPointer<sessionstatistics> statisticsWindow;
 };
 
 // What the main window asks of the other windows: the pay table, opened
 // modally as a new window each time with the main window's symbol pictures;
 // the reset of the table of winners; the name-entry window, made once and
-// shown (asking again shows the same one).
+// shown (asking again shows the same one); the game recall and the session
+// statistics, each made when first opened and kept up to date while open.
 reeloraHooks gameHooks(game::SharedState &shared, GameWindows &windows);

@@ -297,6 +297,7 @@ void reelora::createMenu() {
     c_.divides->setEnabled(false);
     // Ctrl+A in a meter scales the credits; it does not select the text.
     platform::makeMenuShortcutsWin(this, c_.filer);
+    createViewMenu();
     // Hiding the menu during a spin must move nothing.
     platform::holdMenuBarHeight(menuBar());
 }
@@ -624,6 +625,8 @@ void reelora::describeCell(int cell) {
 void reelora::newor_Click() {
     c_.Text3->setText(QString::fromUtf8(game::startingBalanceText));
     updateScaleCommands();
+    if (hooks_.newGameStarted)
+        hooks_.newGameStarted();
 }
 
 void reelora::exitor_Click() {

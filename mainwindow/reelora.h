@@ -5,6 +5,7 @@
 #include "game/settlement.h"
 #include "game/shared_state.h"
 #include "game/strobe.h"
+#include "game/spin_recall.h"
 
 #include <QMainWindow>
 
@@ -28,9 +29,14 @@ class Timer;
 
 // What the main window asks of the other windows. An empty hook does nothing.
 struct reeloraHooks {
-    std::function<void()> showPayTable;     // "DISPLAY PAY TABLE"
-    std::function<void()> startWinnersOver; // "start table of winners over"
-    std::function<void()> showNameEntry;    // EXIT, and the end of the window
+    std::function<void()> showPayTable;          // "DISPLAY PAY TABLE"
+    std::function<void()> startWinnersOver;      // "start table of winners over"
+    std::function<void()> showNameEntry;         // EXIT, and the end of the window
+    std::function<void()> showGameRecall;        // "game recall"
+    std::function<void()> showSessionStatistics; // "session statistics"
+    // A spin is settled and about to be shown; the meters do not show it yet.
+    std::function<void(const game::RecalledSpin &)> spinSettling;
+    std::function<void()> newGameStarted; // NEW GAME
 };
 
 // The game window: five reels of three cells, the bet controls, the meters
@@ -99,6 +105,9 @@ public:
         QAction *newor = nullptr;
         QAction *exitor = nullptr;
         QAction *displayer = nullptr;
+        QMenu *viewer = nullptr;
+        QAction *recaller = nullptr;
+        QAction *statisticser = nullptr;
     };
     const Controls &controls() const { return c_; }
 
@@ -109,6 +118,8 @@ signals:
     void strobePhase(bool dark);
     // A spin has been settled and the controls given back.
     void spinSettled();
+    // The lines, the credits per line or the direction changed.
+    void betChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -117,6 +128,7 @@ private:
     // Start-up.
     void createControls();
     void createMenu();
+    void createViewMenu();
     bool loadLinesPictures();
     bool loadSymbolPictures();
     void buildFrames();
@@ -159,6 +171,9 @@ private:
     void displayer_Click();
     void leaveGame();
     void showNameEntryOnce();
+    void recaller_Click();
+    void statisticser_Click();
+    void recordSettledSpin();
 
     game::SharedState &shared_;
     reeloraHooks hooks_;

@@ -32,6 +32,7 @@ void reelora::writeStake() {
     // The scale commands keep every stake in range; hold the last text if not.
     if (stake)
         c_.Text2->setText(QString::fromStdString(stake->text()));
+    emit betChanged();
 }
 
 void reelora::Commandlines_Click(int index) {

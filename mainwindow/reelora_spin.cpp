@@ -122,6 +122,7 @@ void reelora::Command1_Click() {
 
     // 12.
     lastSettlement_ = spin->settle(shared_, c_.Text3->text().toStdString());
+    recordSettledSpin();
     replaySettlement(lastSettlement_);
     spinInProgress_ = false;
     if (closing_) {

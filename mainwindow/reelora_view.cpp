@@ -1,0 +1,51 @@
+// The "&view" menu and what the main window tells the recall and the
+// statistics about each spin.
+
+#include "reelora.h"
+
+#include "platform/menu_shortcuts.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QMenu>
+#include <QMenuBar>
+
+void reelora::createViewMenu() {
+    c_.viewer = menuBar()->addMenu(QStringLiteral("&view"));
+    c_.recaller = c_.viewer->addAction(QStringLiteral("game recall"));
+    c_.recaller->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(c_.recaller, &QAction::triggered, this, [this] { recaller_Click(); });
+    c_.statisticser = c_.viewer->addAction(QStringLiteral("session statistics"));
+    c_.statisticser->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    connect(c_.statisticser, &QAction::triggered, this, [this] { statisticser_Click(); });
+    platform::makeMenuShortcutsWin(this, c_.viewer);
+
+    // Whatever hides the file menu and locks its items (a spin) does the
+    // same to this one, and gives it back with it.
+    QAction *fileMenu = c_.filer->menuAction();
+    connect(fileMenu, &QAction::changed, this, [this, fileMenu] {
+        const bool usable = fileMenu->isVisible();
+        c_.recaller->setEnabled(usable);
+        c_.statisticser->setEnabled(usable);
+        c_.viewer->menuAction()->setVisible(usable);
+    });
+}
+
+void reelora::recaller_Click() {
+    if (hooks_.showGameRecall)
+        hooks_.showGameRecall();
+}
+
+void reelora::statisticser_Click() {
+    if (hooks_.showSessionStatistics)
+        hooks_.showSessionStatistics();
+}
+
+// The settlement is complete and the meters still show the spin before: the
+// record is kept first, so a game that ends while the result is being shown
+// has it.
+void reelora::recordSettledSpin() {
+    if (hooks_.spinSettling)
+        hooks_.spinSettling(game::recalledSpinOf(state_, shared_, lastSettlement_,
+                                                 QDateTime::currentMSecsSinceEpoch()));
+}

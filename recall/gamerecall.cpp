@@ -1,0 +1,113 @@
+#include "gamerecall.h"
+
+#include "recall_file.h"
+#include "recalled_reels.h"
+#include "reelora_version.h"
+
+#include <QDateTime>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QString localTimeText(std::int64_t millisecondsSinceEpoch) {
+    return QDateTime::fromMSecsSinceEpoch(millisecondsSinceEpoch)
+        .toLocalTime()
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+gamerecall::gamerecall(RecallStore &store, const std::vector<QImage> &pictures, QWidget *parent)
+    : QDialog(parent), store_(store) {
+    setWindowTitle(QStringLiteral("%1 - game recall").arg(QString::fromUtf8(reelora_build::title)));
+    setAccessibleName(QStringLiteral("game recall"));
+
+    c_.reels = new RecalledReels(pictures, this);
+    c_.position = new QLabel(this);
+    auto *figures = new QFormLayout;
+    auto addFigure = [&](const char *caption) {
+        auto *value = new QLabel(this);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        auto *label = new QLabel(QString::fromUtf8(caption), this);
+        label->setBuddy(value);
+        value->setAccessibleName(QString::fromUtf8(caption));
+        figures->addRow(label, value);
+        return value;
+    };
+    c_.lines = addFigure("lines played");
+    c_.creditsPerLine = addFigure("credits per line");
+    c_.totalBet = addFigure("total bet");
+    c_.creditsPaid = addFigure("credits paid");
+    c_.balance = addFigure("balance after the spin");
+    c_.settled = addFigure("date and time");
+
+    c_.previous = new QPushButton(QStringLiteral("previous"), this);
+    c_.next = new QPushButton(QStringLiteral("next"), this);
+    c_.previous->setAutoDefault(false);
+    c_.next->setAutoDefault(false);
+    connect(c_.previous, &QPushButton::clicked, this, [this] { previous_Click(); });
+    connect(c_.next, &QPushButton::clicked, this, [this] { next_Click(); });
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(c_.previous);
+    buttons->addStretch();
+    buttons->addWidget(c_.position);
+    buttons->addStretch();
+    buttons->addWidget(c_.next);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(c_.reels, 0, Qt::AlignHCenter);
+    layout->addLayout(buttons);
+    layout->addLayout(figures);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    showNewest();
+}
+
+void gamerecall::showNewest() {
+    showSpin(store_.recall().empty() ? 0 : 1);
+}
+
+// Older.
+void gamerecall::previous_Click() {
+    if (k_ < static_cast<int>(store_.recall().size()))
+        showSpin(k_ + 1);
+}
+
+// Newer.
+void gamerecall::next_Click() {
+    if (k_ > 1)
+        showSpin(k_ - 1);
+}
+
+void gamerecall::showSpin(int k) {
+    const game::Recall &recall = store_.recall();
+    const int n = static_cast<int>(recall.size());
+    k_ = k;
+    const game::RecalledSpin *spin =
+        k >= 1 && k <= n ? &recall[static_cast<std::size_t>(k - 1)] : nullptr;
+    c_.reels->showSpin(spin);
+    c_.previous->setEnabled(spin && k < n);
+    c_.next->setEnabled(spin && k > 1);
+    if (!spin) {
+        c_.position->setText(QStringLiteral("no spins recalled"));
+        for (QLabel *label :
+             {c_.lines, c_.creditsPerLine, c_.totalBet, c_.creditsPaid, c_.balance, c_.settled})
+            label->clear();
+        setAccessibleDescription(QStringLiteral("no spins recalled"));
+        return;
+    }
+    const QString when = localTimeText(spin->settledAt);
+    c_.position->setText(QStringLiteral("spin %1 of %2").arg(k).arg(n));
+    c_.lines->setText(QStringLiteral("%1, %2")
+                          .arg(spin->linesplayed)
+                          .arg(spin->bothways ? QStringLiteral("both directions")
+                                              : QStringLiteral("one direction")));
+    c_.creditsPerLine->setText(QString::fromStdString(spin->creditsperline.text()));
+    c_.totalBet->setText(QString::fromStdString(spin->stake.text()));
+    c_.creditsPaid->setText(QString::fromStdString(spin->paid.text()));
+    c_.balance->setText(QString::fromStdString(spin->balance.text()) +
+                        (spin->refilled ? QStringLiteral(" (refilled)") : QString()));
+    c_.settled->setText(when);
+    setAccessibleDescription(
+        QString::fromStdString(game::describeRecalledSpin(*spin, k, n, when.toStdString())));
+}

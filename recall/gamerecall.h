@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/spin_recall.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class RecalledReels;
+class RecallStore;
+
+// The game recall: one of the last ten settled spins at a time, the newest
+// first ("spin 1 of n"); "previous" goes to the older spin, "next" to the
+// newer one.
+class gamerecall : public QDialog {
+    Q_OBJECT
+public:
+    gamerecall(RecallStore &store, const std::vector<QImage> &pictures, QWidget *parent = nullptr);
+
+    // Shows the newest spin of the store again (after a spin was recorded).
+    void showNewest();
+    // 1 is the newest; 0 while the recall is empty.
+    int shownSpin() const { return k_; }
+
+    struct Controls {
+        RecalledReels *reels = nullptr;
+        QLabel *position = nullptr; // "spin 1 of 10"
+        QLabel *lines = nullptr;
+        QLabel *creditsPerLine = nullptr;
+        QLabel *totalBet = nullptr;
+        QLabel *creditsPaid = nullptr;
+        QLabel *balance = nullptr;
+        QLabel *settled = nullptr;
+        QPushButton *previous = nullptr;
+        QPushButton *next = nullptr;
+    };
+    const Controls &controls() const { return c_; }
+
+private:
+    void previous_Click();
+    void next_Click();
+    void showSpin(int k);
+
+    RecallStore &store_;
+    Controls c_;
+    int k_ = 0;
+};
+
+// "2026-12-18 14:05:09" on the player's clock.
+QString localTimeText(std::int64_t millisecondsSinceEpoch);

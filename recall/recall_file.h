@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/spin_recall.h"
+
+#include <QString>
+
+// The game recall kept in "recall.dat" in the player's data folder, whatever
+// folder the game plays in.
+
+inline constexpr const char *recallFileName = "recall.dat";
+inline constexpr const char *damagedRecallSuffix = ".bad";
+
+// The file in the player's data folder.
+QString recallFilePath();
+
+struct LoadedRecall {
+    game::Recall recall;
+    // One line for standard error when the file could not be used; empty
+    // when it was read or was missing.
+    QString problem;
+};
+
+// A missing file is an empty recall. A damaged one is an empty recall too,
+// and is moved aside to the same name with ".bad" added (replacing an
+// older one), so that the next save does not destroy the evidence and the
+// player can still hand it to someone. A file that cannot be read is left
+// alone.
+LoadedRecall loadRecall(const QString &path);
+
+// Replaces the file with `recall` in one step: a reader, or a game killed
+// meanwhile, finds the old recall or the new one. Creates the folder when
+// missing. Returns why it failed, or an empty text.
+QString saveRecall(const game::Recall &recall, const QString &path);
+
+// The recall of a running game: read from the file when first needed, and
+// written back after every spin.
+class RecallStore {
+public:
+    explicit RecallStore(QString path = QString());
+
+    const game::Recall &recall();
+    // Adds the spin and saves. A failure is written to standard error the
+    // first time only, so a read-only folder does not fill the terminal.
+    void record(const game::RecalledSpin &spin);
+
+private:
+    void load();
+
+    QString path_;
+    game::Recall recall_;
+    bool loaded_ = false;
+    bool saveFailureReported_ = false;
+};

@@ -1,0 +1,126 @@
+#include "sessionstatistics.h"
+
+#include "balance_chart.h"
+#include "reelora_version.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <tuple>
+
+namespace {
+
+QString amountText(game::Amount amount) {
+    return QString::fromStdString(amount.text());
+}
+
+QString setupText(const game::BetSetup &setup) {
+    return QStringLiteral("%1 lines %2, %3 credits per line, %4 symbols")
+        .arg(setup.linesplayed)
+        .arg(setup.bothways ? QStringLiteral("both directions") : QStringLiteral("one direction"))
+        .arg(amountText(setup.creditsperline))
+        .arg(setup.symbolCount);
+}
+
+} // namespace
+
+QString percentText(double ratio, int decimals) {
+    return QStringLiteral("%1 %").arg(ratio * 100.0, 0, 'f', decimals);
+}
+
+sessionstatistics::sessionstatistics(const game::Session &session, SetupNow setupNow, OddsOf oddsOf,
+                                     QWidget *parent)
+    : QDialog(parent), session_(session), setupNow_(std::move(setupNow)),
+      oddsOf_(std::move(oddsOf)) {
+    setWindowTitle(
+        QStringLiteral("%1 - session statistics").arg(QString::fromUtf8(reelora_build::title)));
+    setAccessibleName(QStringLiteral("session statistics"));
+    auto *figures = new QFormLayout;
+    auto addFigure = [&](const char *caption) {
+        auto *value = new QLabel(this);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        value->setWordWrap(true);
+        value->setAccessibleName(QString::fromUtf8(caption));
+        auto *label = new QLabel(QString::fromUtf8(caption), this);
+        label->setBuddy(value);
+        figures->addRow(label, value);
+        return value;
+    };
+    c_.spins = addFigure("spins this session");
+    c_.staked = addFigure("total staked");
+    c_.paid = addFigure("total paid");
+    c_.measuredReturn = addFigure("measured return");
+    c_.stakeNow = addFigure("stake now set");
+    c_.exactReturn = addFigure("exact return of that stake");
+    c_.returnAtStake = addFigure("measured return at that stake");
+    c_.hitFrequency = addFigure("hit frequency at that stake");
+    c_.lessThanStaked = addFigure("spins that paid less than staked");
+    c_.biggestWin = addFigure("biggest win");
+    c_.chart = new BalanceChart(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(figures);
+    layout->addWidget(c_.chart);
+    refresh();
+}
+
+std::optional<SetupOdds> sessionstatistics::oddsFor(const game::BetSetup &setup) {
+    const auto key = std::make_tuple(setup.symbolCount, setup.creditsperline.raw(),
+                                     setup.linesplayed, setup.bothways);
+    auto found = odds_.find(key);
+    if (found == odds_.end())
+        found = odds_.emplace(key, oddsOf_ ? oddsOf_(setup) : std::nullopt).first;
+    return found->second;
+}
+
+void sessionstatistics::refresh() {
+    const game::BetSetup setup = setupNow_ ? setupNow_() : game::BetSetup{};
+    const game::SessionFigures figures = game::sessionFigures(session_, setup);
+    const std::optional<SetupOdds> odds = oddsFor(setup);
+    const QString none = QStringLiteral("no spins yet");
+
+    c_.spins->setText(QString::number(figures.spins));
+    c_.staked->setText(amountText(figures.staked));
+    c_.paid->setText(amountText(figures.paid));
+    c_.measuredReturn->setText(figures.measuredReturn ? percentText(*figures.measuredReturn)
+                                                      : none);
+    c_.stakeNow->setText(setupText(setup));
+    c_.exactReturn->setText(
+        odds ? QStringLiteral("%1 (%2)").arg(percentText(odds->rtp, 8),
+                                             QString::fromStdString(odds->rtpFraction))
+             : QStringLiteral("not known for this stake"));
+
+    if (!figures.measuredReturnAtSetup) {
+        c_.returnAtStake->setText(QStringLiteral("no spins at this stake yet"));
+    } else {
+        QString text = QStringLiteral("%1 over %2 spins")
+                           .arg(percentText(*figures.measuredReturnAtSetup))
+                           .arg(figures.spinsAtSetup);
+        if (odds) {
+            const game::ReturnBand band =
+                game::returnBand95(odds->rtp, odds->stddev, figures.spinsAtSetup);
+            text += QStringLiteral("; 95 % band for %1 spins: %2 to %3")
+                        .arg(figures.spinsAtSetup)
+                        .arg(percentText(std::max(0.0, band.low)), percentText(band.high));
+        }
+        c_.returnAtStake->setText(text);
+    }
+    QString hits = figures.hitFrequencyAtSetup ? QStringLiteral("measured %1 over %2 spins")
+                                                     .arg(percentText(*figures.hitFrequencyAtSetup))
+                                                     .arg(figures.spinsAtSetup)
+                                               : QStringLiteral("no spins at this stake yet");
+    if (odds)
+        hits += QStringLiteral("; PAR sheet %1").arg(percentText(odds->hitFrequency));
+    c_.hitFrequency->setText(hits);
+    c_.lessThanStaked->setText(QStringLiteral("%1 (%2 of them paid something)")
+                                   .arg(figures.paidLessThanStaked)
+                                   .arg(figures.paidSomethingLessThanStaked));
+    c_.biggestWin->setText(amountText(figures.biggestWin));
+
+    std::vector<int> refills;
+    for (std::size_t i = 0; i < session_.spins.size(); ++i)
+        if (session_.spins[i].refilled)
+            refills.push_back(static_cast<int>(i + 1));
+    c_.chart->setCurve(game::balanceCurve(session_), std::move(refills));
+}

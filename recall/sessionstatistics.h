@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/session_statistics.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+class BalanceChart;
+class QLabel;
+
+// What the pay schedule makes of one bet set-up, per spin.
+struct SetupOdds {
+    double rtp = 0;          // return per credit staked
+    std::string rtpFraction; // the same, as an exact fraction
+    double stddev = 0;       // of one spin's return per credit staked
+    double hitFrequency = 0; // share of spins that pay
+};
+
+// The session statistics: the figures of this session's spins beside what
+// the pay schedule promises for the stake now set, and the balance chart.
+class sessionstatistics : public QDialog {
+    Q_OBJECT
+public:
+    using SetupNow = std::function<game::BetSetup()>;
+    using OddsOf = std::function<std::optional<SetupOdds>(const game::BetSetup &)>;
+
+    sessionstatistics(const game::Session &session, SetupNow setupNow, OddsOf oddsOf,
+                      QWidget *parent = nullptr);
+
+    // Shows the figures again: after a spin, a NEW GAME or a change of bet.
+    void refresh();
+
+    struct Controls {
+        QLabel *spins = nullptr;
+        QLabel *staked = nullptr;
+        QLabel *paid = nullptr;
+        QLabel *measuredReturn = nullptr;
+        QLabel *stakeNow = nullptr;
+        QLabel *exactReturn = nullptr;
+        QLabel *returnAtStake = nullptr;
+        QLabel *hitFrequency = nullptr;
+        QLabel *lessThanStaked = nullptr;
+        QLabel *biggestWin = nullptr;
+        BalanceChart *chart = nullptr;
+    };
+    const Controls &controls() const { return c_; }
+
+private:
+    std::optional<SetupOdds> oddsFor(const game::BetSetup &setup);
+
+    const game::Session &session_;
+    SetupNow setupNow_;
+    OddsOf oddsOf_;
+    // Worked out once per set-up: the exact figures take a moment.
+    std::map<std::tuple<int, std::int64_t, int, bool>, std::optional<SetupOdds>> odds_;
+    Controls c_;
+};
+
+// "12.5 %" with the given number of decimals.
+QString percentText(double ratio, int decimals = 2);
+
+// The exact figures of a set-up, from the pay schedule's own mathematics;
+// nullopt where they cannot be had (a fractional stake).
+std::optional<SetupOdds> setupOdds(const game::BetSetup &setup);

@@ -1,0 +1,5 @@
+#include "sessionstatistics.h"
+
+std::optional<SetupOdds> setupOdds(const game::BetSetup &) {
+    return std::nullopt;
+}
