@@ -18,8 +18,8 @@ void refreshViews(GameWindows &windows) {
         windows.statisticsWindow->refresh();
 }
 
-game::BetSetup setupNow(const game::SharedState &shared, const reelora *window) {
-    game::BetSetup setup;
+game::StakeSetup setupNow(const game::SharedState &shared, const reelora *window) {
+    game::StakeSetup setup;
     setup.symbolCount = shared.maxsymbol + 1;
     setup.creditsperline = shared.creditsperline;
     if (window) {

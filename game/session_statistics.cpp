@@ -4,7 +4,7 @@
 
 namespace game {
 
-BetSetup setupOf(const RecalledSpin &spin) {
+StakeSetup setupOf(const RecalledSpin &spin) {
     return {spin.symbolCount, spin.creditsperline, spin.linesplayed, spin.bothways};
 }
 
@@ -18,7 +18,7 @@ std::optional<double> ratio(Amount part, Amount whole) {
 
 } // namespace
 
-SessionFigures sessionFigures(const Session &session, const BetSetup &setup) {
+SessionFigures sessionFigures(const Session &session, const StakeSetup &setup) {
     SessionFigures figures;
     std::int64_t hitsAtSetup = 0;
     for (const RecalledSpin &spin : session.spins) {

@@ -10,15 +10,15 @@
 namespace game {
 
 // What a player bets on one spin, as far as the return depends on it.
-struct BetSetup {
+struct StakeSetup {
     std::int32_t symbolCount = 1;
     Amount creditsperline;
     std::int32_t linesplayed = 1;
     bool bothways = false;
-    friend bool operator==(const BetSetup &, const BetSetup &) = default;
+    friend bool operator==(const StakeSetup &, const StakeSetup &) = default;
 };
 
-BetSetup setupOf(const RecalledSpin &spin);
+StakeSetup setupOf(const RecalledSpin &spin);
 
 // The spins of one session, oldest first. A session starts with the game
 // and again with every NEW GAME.
@@ -47,7 +47,7 @@ struct SessionFigures {
     std::optional<double> hitFrequencyAtSetup; // share of those spins that paid
 };
 
-SessionFigures sessionFigures(const Session &session, const BetSetup &setup);
+SessionFigures sessionFigures(const Session &session, const StakeSetup &setup);
 
 // The balance before the first spin and after each one.
 std::vector<Amount> balanceCurve(const Session &session);

@@ -15,7 +15,7 @@ QString amountText(game::Amount amount) {
     return QString::fromStdString(amount.text());
 }
 
-QString setupText(const game::BetSetup &setup) {
+QString setupText(const game::StakeSetup &setup) {
     return QStringLiteral("%1 lines %2, %3 credits per line, %4 symbols")
         .arg(setup.linesplayed)
         .arg(setup.bothways ? QStringLiteral("both directions") : QStringLiteral("one direction"))
@@ -65,7 +65,7 @@ sessionstatistics::sessionstatistics(const game::Session &session, SetupNow setu
     refresh();
 }
 
-std::optional<SetupOdds> sessionstatistics::oddsFor(const game::BetSetup &setup) {
+std::optional<SetupOdds> sessionstatistics::oddsFor(const game::StakeSetup &setup) {
     const auto key = std::make_tuple(setup.symbolCount, setup.creditsperline.raw(),
                                      setup.linesplayed, setup.bothways);
     auto found = odds_.find(key);
@@ -75,7 +75,7 @@ std::optional<SetupOdds> sessionstatistics::oddsFor(const game::BetSetup &setup)
 }
 
 void sessionstatistics::refresh() {
-    const game::BetSetup setup = setupNow_ ? setupNow_() : game::BetSetup{};
+    const game::StakeSetup setup = setupNow_ ? setupNow_() : game::StakeSetup{};
     const game::SessionFigures figures = game::sessionFigures(session_, setup);
     const std::optional<SetupOdds> odds = oddsFor(setup);
     const QString none = QStringLiteral("no spins yet");

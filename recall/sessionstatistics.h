@@ -25,8 +25,8 @@ struct SetupOdds {
 class sessionstatistics : public QDialog {
     Q_OBJECT
 public:
-    using SetupNow = std::function<game::BetSetup()>;
-    using OddsOf = std::function<std::optional<SetupOdds>(const game::BetSetup &)>;
+    using SetupNow = std::function<game::StakeSetup()>;
+    using OddsOf = std::function<std::optional<SetupOdds>(const game::StakeSetup &)>;
 
     sessionstatistics(const game::Session &session, SetupNow setupNow, OddsOf oddsOf,
                       QWidget *parent = nullptr);
@@ -50,7 +50,7 @@ public:
     const Controls &controls() const { return c_; }
 
 private:
-    std::optional<SetupOdds> oddsFor(const game::BetSetup &setup);
+    std::optional<SetupOdds> oddsFor(const game::StakeSetup &setup);
 
     const game::Session &session_;
     SetupNow setupNow_;
@@ -65,4 +65,4 @@ QString percentText(double ratio, int decimals = 2);
 
 // The exact figures of a set-up, from the pay schedule's own mathematics;
 // nullopt where they cannot be had (a fractional stake).
-std::optional<SetupOdds> setupOdds(const game::BetSetup &setup);
+std::optional<SetupOdds> setupOdds(const game::StakeSetup &setup);

@@ -1,5 +1,5 @@
 #include "sessionstatistics.h"
 
-std::optional<SetupOdds> setupOdds(const game::BetSetup &) {
+std::optional<SetupOdds> setupOdds(const game::StakeSetup &) {
     return std::nullopt;
 }

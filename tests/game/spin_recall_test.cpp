@@ -217,7 +217,7 @@ TEST(SessionStatistics, FiguresOfASession) {
         spinOf(10, 9, true, 8218, 10279), spinOf(1000, 9, true, 0, 2500, true),
         spinOf(1, 1, false, 1, 2500),
     };
-    const game::BetSetup oneLine{50, credits(1), 1, false};
+    const game::StakeSetup oneLine{50, credits(1), 1, false};
     const game::SessionFigures f = game::sessionFigures(session, oneLine);
     EXPECT_EQ(f.spins, 7);
     EXPECT_EQ(f.staked, credits(1 + 1 + 180 * 3 + 18000 + 1));

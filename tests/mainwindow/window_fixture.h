@@ -152,7 +152,7 @@ protected:
     }
 
     void makeWindow() {
-        reeloraHooks hooks;
+        reeloraHooks hooks = moreHooks_;
         hooks.showNameEntry = [this] { ++nameEntries_; };
         hooks.showPayTable = [this] { ++payTables_; };
         hooks.startWinnersOver = [this] { ++winnersResets_; };
@@ -192,6 +192,7 @@ protected:
     // Called during a strobe before each clock step, with the cells showing
     // the phase that step ends.
     std::function<void()> beforeClockStep_;
+    reeloraHooks moreHooks_; // the window gets these besides the counted ones
     int symbolCount_ = 50;
     int passes_ = 0;
     int nameEntries_ = 0;

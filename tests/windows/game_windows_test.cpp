@@ -1,5 +1,7 @@
 #include "game_windows.h"
 
+#include "recall/recall_file.h"
+
 #include "platform/events.h"
 #include "platform/time_source.h"
 #include "tools/make-assets/assets.h"
@@ -8,6 +10,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -90,6 +94,52 @@ TEST_F(LoadedGame, TheNameEntryWindowIsMadeOnceAndShown) {
         if (qobject_cast<const creditsdeck *>(widget) && widget->isVisible())
             ++shown;
     EXPECT_EQ(shown, 1);
+}
+
+// The recall and the statistics are made when first opened, not at
+// start-up, follow every spin and NEW GAME while open, and close with the
+// game.
+TEST_F(LoadedGame, RecallAndStatisticsAreMadeOnFirstOpenAndFollowThePlay) {
+    QFile::remove(recallFilePath());
+    EXPECT_TRUE(windows.recallWindow.isNull());
+    EXPECT_TRUE(windows.statisticsWindow.isNull());
+    const reelora::Controls &c = windows.mainWindow->controls();
+
+    game::RecalledSpin spin;
+    spin.symbolCount = 50;
+    spin.creditsperline = *game::Amount::fromWhole(1);
+    spin.stake = *game::Amount::fromWhole(1);
+    spin.balance = *game::Amount::fromWhole(2499);
+    hooks.spinSettling(spin);
+    c.recaller->trigger();
+    c.statisticser->trigger();
+    ASSERT_FALSE(windows.recallWindow.isNull());
+    ASSERT_FALSE(windows.statisticsWindow.isNull());
+    EXPECT_TRUE(windows.recallWindow->isVisible());
+    EXPECT_TRUE(windows.statisticsWindow->isVisible());
+    EXPECT_EQ(windows.recallWindow->controls().position->text(), QStringLiteral("spin 1 of 1"));
+
+    spin.paid = *game::Amount::fromWhole(3);
+    spin.balance = *game::Amount::fromWhole(2501);
+    hooks.spinSettling(spin);
+    EXPECT_EQ(windows.recallWindow->controls().position->text(), QStringLiteral("spin 1 of 2"));
+    EXPECT_EQ(windows.statisticsWindow->controls().spins->text(), QStringLiteral("2"));
+    EXPECT_EQ(windows.statisticsWindow->controls().paid->text(), QStringLiteral("3"));
+    EXPECT_EQ(loadRecall(recallFilePath()).recall.size(), 2U);
+
+    c.newor->trigger();
+    EXPECT_EQ(windows.statisticsWindow->controls().spins->text(), QStringLiteral("0"));
+    EXPECT_EQ(windows.recallWindow->controls().position->text(), QStringLiteral("spin 1 of 2"));
+
+    // The same windows again, not new ones.
+    const gamerecall *recall = windows.recallWindow.data();
+    c.recaller->trigger();
+    EXPECT_EQ(windows.recallWindow.data(), recall);
+
+    hooks.showNameEntry();
+    EXPECT_FALSE(windows.recallWindow->isVisible());
+    EXPECT_FALSE(windows.statisticsWindow->isVisible());
+    QFile::remove(recallFilePath());
 }
 
 } // namespace

@@ -1,0 +1,250 @@
+#include "game/symbol_description.h"
+#include "recall/balance_chart.h"
+#include "recall/gamerecall.h"
+#include "recall/recall_file.h"
+#include "recall/recalled_reels.h"
+#include "recall/sessionstatistics.h"
+
+#include <QAccessible>
+#include <QDateTime>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using game::Amount;
+
+Amount credits(std::int64_t whole) {
+    return *Amount::fromWhole(whole);
+}
+
+std::int64_t localMs(int year, int month, int day, int h, int m, int s) {
+    return QDateTime(QDate(year, month, day), QTime(h, m, s), Qt::LocalTime).toMSecsSinceEpoch();
+}
+
+// Plain pictures of distinct colours for symbols 0 to count - 1.
+std::vector<QImage> pictures(int count) {
+    std::vector<QImage> all;
+    for (int i = 0; i < count; ++i) {
+        QImage image(73, 73, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(200, 10 * i, 100));
+        all.push_back(image);
+    }
+    return all;
+}
+
+game::RecalledSpin spin(std::int64_t paid, std::int64_t balance, std::int64_t at) {
+    game::RecalledSpin s;
+    for (int k = 1; k <= 15; ++k)
+        s.symbols[static_cast<std::size_t>(k)] = k - 1;
+    s.symbolCount = 50;
+    s.linesplayed = 9;
+    s.bothways = true;
+    s.creditsperline = credits(10);
+    s.stake = credits(180);
+    s.paid = credits(paid);
+    s.balance = credits(balance);
+    s.settledAt = at;
+    return s;
+}
+
+class RecallWindow : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+    QTemporaryDir folder;
+};
+
+TEST_F(RecallWindow, OpensOnTheNewestAndStepsThroughToTheOldest) {
+    RecallStore store(folder.filePath("recall.dat"));
+    store.record(spin(0, 2320, localMs(2026, 12, 18, 9, 0, 1)));
+    store.record(spin(400, 2540, localMs(2026, 12, 18, 9, 0, 7)));
+    store.record(spin(0, 2360, localMs(2026, 12, 18, 23, 59, 59)));
+    gamerecall window(store, pictures(50));
+    const gamerecall::Controls &c = window.controls();
+
+    struct Step {
+        QPushButton *press;
+        const char *position;
+        bool previous, next;
+        const char *description;
+    };
+    const Step steps[] = {
+        {nullptr, "spin 1 of 3", true, false,
+         "spin 1 of 3: 9 lines both directions, 10 credits per line, bet 180, paid 0, balance "
+         "2360, 2026-12-18 23:59:59"},
+        {c.previous, "spin 2 of 3", true, true,
+         "spin 2 of 3: 9 lines both directions, 10 credits per line, bet 180, paid 400, balance "
+         "2540, 2026-12-18 09:00:07"},
+        {c.previous, "spin 3 of 3", false, true,
+         "spin 3 of 3: 9 lines both directions, 10 credits per line, bet 180, paid 0, balance "
+         "2320, 2026-12-18 09:00:01"},
+        {c.next, "spin 2 of 3", true, true, nullptr},
+        {c.next, "spin 1 of 3", true, false, nullptr},
+    };
+    for (const Step &step : steps) {
+        if (step.press)
+            step.press->click();
+        SCOPED_TRACE(step.position);
+        EXPECT_EQ(c.position->text(), QString::fromUtf8(step.position));
+        EXPECT_EQ(c.previous->isEnabled(), step.previous);
+        EXPECT_EQ(c.next->isEnabled(), step.next);
+        if (step.description) {
+            EXPECT_EQ(window.accessibleDescription(), QString::fromUtf8(step.description));
+        }
+    }
+    EXPECT_EQ(c.totalBet->text(), QStringLiteral("180"));
+    EXPECT_EQ(c.balance->text(), QStringLiteral("2360"));
+
+    // A new spin shows up in front.
+    store.record(spin(20, 2200, localMs(2026, 12, 19, 0, 0, 5)));
+    window.showNewest();
+    EXPECT_EQ(c.position->text(), QStringLiteral("spin 1 of 4"));
+    EXPECT_EQ(c.creditsPaid->text(), QStringLiteral("20"));
+}
+
+TEST_F(RecallWindow, AnEmptyRecallSaysSoAndOffersNoSteps) {
+    RecallStore store(folder.filePath("recall.dat"));
+    gamerecall window(store, pictures(50));
+    EXPECT_EQ(window.shownSpin(), 0);
+    EXPECT_FALSE(window.controls().previous->isEnabled());
+    EXPECT_FALSE(window.controls().next->isEnabled());
+    EXPECT_EQ(window.accessibleDescription(), QStringLiteral("no spins recalled"));
+}
+
+// The cells read like the game window's; a symbol whose picture this game
+// folder lacks shows its description instead.
+TEST_F(RecallWindow, CellsAreDescribedAndAMissingPictureIsWrittenOut) {
+    RecallStore store(folder.filePath("recall.dat"));
+    game::RecalledSpin s = spin(0, 2320, 0);
+    s.symbols[7] = 31;
+    store.record(s);
+    gamerecall window(store, pictures(12));
+    const RecalledReels *reels = window.controls().reels;
+    for (int k = 1; k <= 15; ++k) {
+        const RecalledCell *cell = reels->cell(k);
+        const int symbol = s.symbols[static_cast<std::size_t>(k)];
+        const QString description = QString::fromStdString(game::describeSymbol(symbol));
+        EXPECT_EQ(cell->accessibleDescription(), description) << k;
+        EXPECT_EQ(cell->textShown(), symbol >= 12 ? description : QString()) << k;
+        QAccessibleInterface *accessible =
+            QAccessible::queryAccessibleInterface(const_cast<RecalledCell *>(cell));
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), QAccessible::Graphic);
+    }
+    EXPECT_EQ(reels->cell(1)->accessibleName(), QStringLiteral("reel 1, row 1"));
+    EXPECT_EQ(reels->cell(14)->accessibleName(), QStringLiteral("reel 4, row 3"));
+}
+
+// Line 1, the middle row, is drawn in its colour when it won, and only then.
+TEST_F(RecallWindow, WinningLinesAreDrawnInTheirColours) {
+    const QColor lineOne(0, 0, 128);
+    for (const bool won : {true, false}) {
+        RecallStore store(folder.filePath(won ? "won.dat" : "lost.dat"));
+        game::RecalledSpin s = spin(0, 2320, 0);
+        s.forwardWins = won ? 0b1 : 0;
+        store.record(s);
+        gamerecall window(store, pictures(50));
+        const QImage shot = const_cast<RecalledReels *>(window.controls().reels)->grab().toImage();
+        int lineOnePixels = 0;
+        for (int x = 0; x < shot.width(); ++x)
+            lineOnePixels += shot.pixelColor(x, shot.height() / 2) == lineOne;
+        if (won)
+            EXPECT_GT(lineOnePixels, shot.width() / 2);
+        else
+            EXPECT_EQ(lineOnePixels, 0);
+    }
+}
+
+TEST(SessionStatisticsWindow, ShowsTheSessionBesideTheOddsOfTheStakeNowSet) {
+    game::Session session;
+    auto played = [](std::int64_t cpl, std::int64_t paid, std::int64_t balance, bool refilled) {
+        game::RecalledSpin s;
+        s.symbolCount = 50;
+        s.creditsperline = credits(cpl);
+        s.stake = credits(cpl);
+        s.paid = credits(paid);
+        s.balance = credits(balance);
+        s.refilled = refilled;
+        return s;
+    };
+    session.spins = {played(1, 0, 2499, false), played(1, 4, 2502, false),
+                     played(100, 0, 2402, false), played(1, 0, 2401, false)};
+    game::StakeSetup now{50, credits(1), 1, false};
+    std::vector<game::StakeSetup> asked;
+    sessionstatistics window(
+        session, [&] { return now; },
+        [&](const game::StakeSetup &setup) -> std::optional<SetupOdds> {
+            asked.push_back(setup);
+            if (setup.creditsperline != credits(1))
+                return std::nullopt;
+            return SetupOdds{0.9, "9/10", 3.0, 0.25};
+        });
+    const sessionstatistics::Controls &c = window.controls();
+    EXPECT_EQ(c.spins->text(), QStringLiteral("4"));
+    EXPECT_EQ(c.staked->text(), QStringLiteral("103"));
+    EXPECT_EQ(c.paid->text(), QStringLiteral("4"));
+    EXPECT_EQ(c.measuredReturn->text(), QStringLiteral("3.88 %"));
+    EXPECT_EQ(c.exactReturn->text(), QStringLiteral("90.00000000 % (9/10)"));
+    // 3 spins at 1 credit: 4 / 3; the band 0.9 +- 1.96 x 3 / sqrt(3).
+    EXPECT_EQ(c.returnAtStake->text(),
+              QStringLiteral("133.33 % over 3 spins; 95 % band for 3 spins: 0.00 % to 429.48 %"));
+    EXPECT_EQ(c.hitFrequency->text(),
+              QStringLiteral("measured 33.33 % over 3 spins; PAR sheet 25.00 %"));
+    EXPECT_EQ(c.lessThanStaked->text(), QStringLiteral("3 (0 of them paid something)"));
+    EXPECT_EQ(c.biggestWin->text(), QStringLiteral("4"));
+    EXPECT_EQ(c.chart->accessibleDescription(),
+              QStringLiteral("4 spins, balance from 2500 to 2401, lowest 2401, highest 2502, no "
+                             "refills"));
+
+    session.spins.push_back(played(100, 0, 2500, true));
+    now.creditsperline = credits(100);
+    window.refresh();
+    EXPECT_EQ(c.exactReturn->text(), QStringLiteral("not known for this stake"));
+    EXPECT_EQ(c.returnAtStake->text(), QStringLiteral("0.00 % over 2 spins"));
+    EXPECT_EQ(c.chart->accessibleDescription(),
+              QStringLiteral("5 spins, balance from 2500 to 2500, lowest 2401, highest 2502, "
+                             "refilled to 2500 after spin 5"));
+    // The odds of a set-up are worked out once.
+    window.refresh();
+    EXPECT_EQ(asked.size(), 2U);
+
+    session.spins.clear();
+    window.refresh();
+    EXPECT_EQ(c.spins->text(), QStringLiteral("0"));
+    EXPECT_EQ(c.chart->accessibleDescription(), QStringLiteral("no spins yet"));
+}
+
+// The line is drawn, and a refill is marked in red only where there is one.
+TEST(BalanceChart, DrawsTheLineAndMarksTheRefills) {
+    auto countPixels = [](const QImage &image, QColor colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y) == colour;
+        return n;
+    };
+    const std::vector<Amount> balances{credits(2500), credits(1200), credits(0), credits(2500),
+                                       credits(4000)};
+    for (const bool refilled : {false, true}) {
+        BalanceChart chart;
+        chart.resize(chart.sizeHint());
+        chart.setCurve(balances, refilled ? std::vector<int>{3} : std::vector<int>{});
+        const QImage shot = chart.grab().toImage();
+        EXPECT_GT(countPixels(shot, QColor(0, 0, 128)), 100);
+        if (refilled)
+            EXPECT_GT(countPixels(shot, QColor(255, 0, 0)), 5);
+        else
+            EXPECT_EQ(countPixels(shot, QColor(255, 0, 0)), 0);
+    }
+}
+
+TEST(BalanceChart, TicksAreRoundSteps) {
+    EXPECT_EQ(axisTicks(0, 2625, 4), (std::vector<double>{0, 1000, 2000}));
+    EXPECT_EQ(axisTicks(0, 12, 6), (std::vector<double>{0, 2, 4, 6, 8, 10, 12}));
+    EXPECT_EQ(axisTicks(-300, 2625, 4), (std::vector<double>{0, 1000, 2000}));
+}
+
+} // namespace
