@@ -97,9 +97,9 @@ void sessionstatistics::refresh() {
         QString text = QStringLiteral("%1 over %2 spins")
                            .arg(percentText(*figures.measuredReturnAtSetup))
                            .arg(figures.spinsAtSetup);
-        if (odds) {
+        if (odds && odds->stddev) {
             const game::ReturnBand band =
-                game::returnBand95(odds->rtp, odds->stddev, figures.spinsAtSetup);
+                game::returnBand95(odds->rtp, *odds->stddev, figures.spinsAtSetup);
             text += QStringLiteral("; 95 % band for %1 spins: %2 to %3")
                         .arg(figures.spinsAtSetup)
                         .arg(percentText(std::max(0.0, band.low)), percentText(band.high));
@@ -110,8 +110,8 @@ void sessionstatistics::refresh() {
                                                      .arg(percentText(*figures.hitFrequencyAtSetup))
                                                      .arg(figures.spinsAtSetup)
                                                : QStringLiteral("no spins at this stake yet");
-    if (odds)
-        hits += QStringLiteral("; PAR sheet %1").arg(percentText(odds->hitFrequency));
+    if (odds && odds->hitFrequency)
+        hits += QStringLiteral("; PAR sheet %1").arg(percentText(*odds->hitFrequency));
     c_.hitFrequency->setText(hits);
     c_.lessThanStaked->setText(QStringLiteral("%1 (%2 of them paid something)")
                                    .arg(figures.paidLessThanStaked)

@@ -16,8 +16,10 @@ class QLabel;
 struct SetupOdds {
     double rtp = 0;          // return per credit staked
     std::string rtpFraction; // the same, as an exact fraction
-    double stddev = 0;       // of one spin's return per credit staked
-    double hitFrequency = 0; // share of spins that pay
+    // Of one spin's return per credit staked, and the share of spins that
+    // pay; nullopt where they are not worked out.
+    std::optional<double> stddev;
+    std::optional<double> hitFrequency;
 };
 
 // The session statistics: the figures of this session's spins beside what

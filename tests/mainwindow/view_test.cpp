@@ -140,8 +140,8 @@ TEST_F(ViewTest, AVoidedSpinIsNotRecordedButOneCutShortInItsFlashesIs) {
     passes_ = 0;
     {
         reelora &window = loadWindow(values);
-        QObject::connect(&window, &reelora::strobePhase, &window, [&](bool dark) {
-            if (dark && window.strobeFlashCount() == 2)
+        QObject::connect(&window, &reelora::strobePhase, &window, [&] {
+            if (window.strobeCycleCount() == 2)
                 window.close();
         });
         window.controls().Command1->click();

@@ -7,7 +7,10 @@
 
 #include <QAccessible>
 #include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -215,6 +218,30 @@ TEST(SessionStatisticsWindow, ShowsTheSessionBesideTheOddsOfTheStakeNowSet) {
     window.refresh();
     EXPECT_EQ(c.spins->text(), QStringLiteral("0"));
     EXPECT_EQ(c.chart->accessibleDescription(), QStringLiteral("no spins yet"));
+}
+
+// The window's exact return is what the companion tool reports for the
+// same symbols and credits per line.
+TEST(SessionStatisticsWindow, ExactReturnIsThatOfTheParReport) {
+    struct Case {
+        int symbols;
+        std::int64_t cpl;
+    };
+    for (const Case c : {Case{50, 1}, Case{50, 10}, Case{12, 3}, Case{7, 1000}}) {
+        SCOPED_TRACE(c.symbols * 10000 + c.cpl);
+        QProcess par;
+        par.start(QStringLiteral(REELORA_PAR_BINARY),
+                  {"report", "--symbols", QString::number(c.symbols), "--cpl",
+                   QString::number(c.cpl), "--json"});
+        ASSERT_TRUE(par.waitForFinished(60000));
+        const QJsonObject report = QJsonDocument::fromJson(par.readAllStandardOutput()).object();
+        ASSERT_FALSE(report.isEmpty());
+        const std::optional<SetupOdds> odds = setupOdds({c.symbols, credits(c.cpl), 9, true});
+        ASSERT_TRUE(odds);
+        EXPECT_EQ(QString::fromStdString(odds->rtpFraction), report["rtp_fraction"].toString());
+        EXPECT_DOUBLE_EQ(odds->rtp, report["rtp"].toDouble());
+    }
+    EXPECT_FALSE(setupOdds({50, Amount::fromRaw(5000), 1, false})); // half a credit
 }
 
 // The line is drawn, and a refill is marked in red only where there is one.
