@@ -1,5 +1,6 @@
 #include "par.h"
 
+#include "int128_text.h"
 #include "pay.h"
 #include "symbols.h"
 
@@ -14,19 +15,6 @@ namespace {
 
 using int128 = __int128;
 using Symbols = std::array<std::int32_t, 5>;
-
-std::string toString(int128 value) {
-    if (value == 0)
-        return "0";
-    const bool negative = value < 0;
-    auto magnitude = static_cast<unsigned __int128>(negative ? -value : value);
-    std::string digits;
-    while (magnitude > 0) {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
-        magnitude /= 10;
-    }
-    return negative ? "-" + digits : digits;
-}
 
 void checkSymbolCount(int symbols) {
     if (symbols < 1 || symbols > maxSymbols)
@@ -54,17 +42,13 @@ Runs continued(const Runs &runs, std::int32_t previous, std::int32_t x, int posi
 
 struct Enumerator {
     int n;
-    PayDistribution &out;
+    const ReadingClassVisitor &visit;
     std::array<std::uint64_t, 6> powers{};
-
-    void add(const Symbols &s, std::uint64_t weight) {
-        out.readingsByMultiplier[paySymbols(s).multiplier.raw()] += weight;
-    }
 
     // s[0 .. position-1] are fixed and `runs` still go on through them.
     void descend(Symbols &s, int position, const Runs &runs, std::uint64_t weight) {
         if (position == 5) {
-            add(s, weight);
+            visit(s, weight);
             return;
         }
         std::uint64_t ending = 0;
@@ -87,7 +71,7 @@ struct Enumerator {
         Symbols reading = s;
         for (int p = position; p < 5; ++p)
             reading[static_cast<std::size_t>(p)] = endingSymbol;
-        add(reading, weight * ending * powers[static_cast<std::size_t>(4 - position)]);
+        visit(reading, weight * ending * powers[static_cast<std::size_t>(4 - position)]);
     }
 };
 
@@ -100,11 +84,9 @@ std::uint64_t PayDistribution::readings() const {
     return total;
 }
 
-PayDistribution exactPayDistribution(int symbols) {
+void forEachReadingClass(int symbols, const ReadingClassVisitor &visit) {
     checkSymbolCount(symbols);
-    PayDistribution out;
-    out.symbols = symbols;
-    Enumerator enumerator{symbols, out, {}};
+    Enumerator enumerator{symbols, visit, {}};
     enumerator.powers[0] = 1;
     for (std::size_t i = 1; i < enumerator.powers.size(); ++i)
         enumerator.powers[i] = enumerator.powers[i - 1] * static_cast<std::uint64_t>(symbols);
@@ -113,6 +95,14 @@ PayDistribution exactPayDistribution(int symbols) {
         s[0] = first;
         enumerator.descend(s, 1, Runs{true, true, true}, 1);
     }
+}
+
+PayDistribution exactPayDistribution(int symbols) {
+    PayDistribution out;
+    out.symbols = symbols;
+    forEachReadingClass(symbols, [&out](const Symbols &reading, std::uint64_t count) {
+        out.readingsByMultiplier[paySymbols(reading).multiplier.raw()] += count;
+    });
     return out;
 }
 
@@ -173,8 +163,8 @@ std::optional<ReturnReport> returnReport(const PayDistribution &distribution, st
         totalReturn += credits * static_cast<int128>(count);
     }
     const int128 denominator = static_cast<int128>(report.readings) * cpl;
-    report.rtpNumerator = toString(totalReturn);
-    report.rtpDenominator = toString(denominator);
+    report.rtpNumerator = int128Text(totalReturn);
+    report.rtpDenominator = int128Text(denominator);
     if (report.readings == 0)
         return report;
     report.hitFrequency = static_cast<double>(report.hits) / static_cast<double>(report.readings);

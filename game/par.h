@@ -6,7 +6,9 @@
 
 #include "amount.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,6 +29,15 @@ struct PayDistribution {
 // symbol that ends all runs is counted once for all of its values. Throws
 // std::out_of_range unless 1 <= symbols <= 50.
 PayDistribution exactPayDistribution(int symbols);
+
+// The same walk, for callers that want more than the multiplier: visit gets
+// one reading of every class and how many readings the class holds. All
+// readings of a class share their symbols up to the first position where
+// every run from the first cell has ended, so they pay alike and have the
+// same runs.
+using ReadingClassVisitor =
+    std::function<void(const std::array<std::int32_t, 5> &reading, std::uint64_t count)>;
+void forEachReadingClass(int symbols, const ReadingClassVisitor &visit);
 
 // Every reading, one by one, through the same pay schedule.
 PayDistribution enumeratedPayDistribution(int symbols);
@@ -57,5 +68,43 @@ std::optional<ReturnReport> returnReport(const PayDistribution &distribution, st
 // to 50, or a return beyond the amount range. The distribution is worked
 // out afresh on every call (a few milliseconds at 50 symbols).
 std::optional<ReturnReport> exactReturn(std::int32_t maxsymbol, Amount creditsperline);
+
+// ---- Whole spins ----
+
+// A bet as the player sets it up: lines 1, 3, 5, 7 or 9, read left to right
+// or in both directions, at whole credits per line.
+struct BetSetup {
+    std::int32_t lines = 1;
+    bool bothways = false;
+    std::int64_t cpl = 1;
+};
+
+// Figures of one spin (every cell drawn uniformly and independently), the
+// return counted as a ratio of the spin's stake, returned stakes included.
+struct SpinFigures {
+    double rtp = 0;
+    // The chance that the spin pays anything, as a reduced fraction and as
+    // a double.
+    std::string hitNumerator;
+    std::string hitDenominator;
+    double hitFrequency = 0;
+    // Population standard deviation of the spin's return over its stake.
+    // The readings of one spin share cells, so this is not the deviation
+    // of one reading over the square root of their number.
+    double stddev = 0;
+};
+
+// Exact, from the pay schedule alone: the hit frequency by counting the
+// cells of reels 1 to 3 (and 3 to 5 for the right-to-left readings) that
+// leave every reading unpaid, the deviation from the covariance of every
+// pair of readings that share cells. nullopt for a symbol count outside 1
+// to 50, another number of lines, or a stake whose wins leave the amount
+// range. Takes under a second at 50 symbols and 9 lines both ways.
+std::optional<SpinFigures> exactSpinFigures(int symbols, const BetSetup &setup);
+
+// The same from the game's own state: symbols 0 to maxsymbol, linesplayed,
+// bothways and a whole creditsperline.
+std::optional<SpinFigures> exactSpinFigures(std::int32_t maxsymbol, std::int32_t linesplayed,
+                                            bool bothways, Amount creditsperline);
 
 } // namespace game

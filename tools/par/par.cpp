@@ -1,6 +1,7 @@
 #include "par.h"
 
 #include "game/game_state.h"
+#include "game/int128_text.h"
 #include "game/pay.h"
 #include "game/random.h"
 #include "game/settlement.h"
@@ -19,24 +20,7 @@
 
 namespace par {
 
-namespace {
-
 using int128 = __int128;
-
-std::string toString(int128 value) {
-    if (value == 0)
-        return "0";
-    const bool negative = value < 0;
-    auto magnitude = static_cast<unsigned __int128>(negative ? -value : value);
-    std::string digits;
-    while (magnitude > 0) {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
-        magnitude /= 10;
-    }
-    return negative ? "-" + digits : digits;
-}
-
-} // namespace
 
 std::optional<SimulationResult> simulate(const SimulationOptions &options) {
     if (options.spins < 1 || options.symbols < 1 || options.symbols > maxSymbolCount ||
@@ -80,8 +64,8 @@ std::optional<SimulationResult> simulate(const SimulationOptions &options) {
             sumSquares += ratio * ratio;
         }
     }
-    result.totalStaked = toString(staked);
-    result.totalReturned = toString(returned);
+    result.totalStaked = game::int128Text(staked);
+    result.totalReturned = game::int128Text(returned);
     const auto n = static_cast<long double>(options.spins);
     const long double mean = staked > 0 ? sum / n : 0;
     result.rtpMeasured = static_cast<double>(mean);
