@@ -6,7 +6,9 @@
 #include <random>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -156,6 +158,58 @@ std::string temporarySuffix() {
     return suffix;
 }
 
+// The new content of `target` is written to a file named with this prefix
+// and a random suffix. A save holds a lock on its file from creating it to
+// renaming it, so a file of that name that nobody holds is what a save that
+// was killed or lost its power left behind.
+std::string temporaryPrefix(const std::string &target) {
+    return "." + baseOf(target) + ".new-";
+}
+
+bool sameFile(const struct stat &a, const struct stat &b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Takes the save's lock on the file it has just created; false when the
+// name no longer leads to that file (a cleanup took it for a leftover
+// before the lock was in place).
+bool holdTemporary(int descriptor, const std::string &path) {
+    while (::flock(descriptor, LOCK_EX) != 0)
+        if (errno != EINTR)
+            return false;
+    struct stat held {
+    }, named{};
+    return ::fstat(descriptor, &held) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+           sameFile(held, named);
+}
+
+// Deletes the leftovers of earlier saves of `target`: its temporary files
+// that no running save holds. Anything that cannot be looked at is left.
+void removeStaleTemporaries(const std::string &folder, const std::string &target) {
+    const std::string prefix = temporaryPrefix(target);
+    std::vector<std::string> names;
+    if (DIR *entries = ::opendir(folder.c_str())) {
+        while (const dirent *entry = ::readdir(entries)) {
+            const std::string name = entry->d_name;
+            if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0)
+                names.push_back(name);
+        }
+        ::closedir(entries);
+    }
+    for (const std::string &name : names) {
+        const std::string path = folder + "/" + name;
+        Descriptor file(openRetrying(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
+        struct stat held {
+        }, named{};
+        if (!file || ::fstat(file.get(), &held) != 0 || !S_ISREG(held.st_mode))
+            continue;
+        if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
+            continue; // a save is writing it
+        if (::lstat(path.c_str(), &named) == 0 && sameFile(held, named))
+            ::unlink(path.c_str());
+    }
+}
+
 } // namespace
 
 void setReplaceStepHook(std::function<int(ReplaceStep)> hook) {
@@ -230,14 +284,19 @@ FileResult overwriteStart(const std::string &path, const std::vector<std::uint8_
         return failure("Cannot write \"" + target + "\": cannot create a file in its folder",
                        folder, error);
     for (int attempt = 0; attempt < 100 && !fresh; ++attempt) {
-        temporary = folder + "/." + baseOf(target) + ".new-" + temporarySuffix();
+        temporary = folder + "/" + temporaryPrefix(target) + temporarySuffix();
         fresh.reset(openRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666));
         if (!fresh && errno != EEXIST)
             break;
+        if (fresh && !holdTemporary(fresh.get(), temporary)) {
+            fresh.reset();
+            errno = EEXIST;
+        }
     }
     if (!fresh)
         return failure("Cannot write \"" + target + "\": cannot create a file in its folder",
                        folder, errno);
+    removeStaleTemporaries(folder, target);
 
     auto abandon = [&](const std::string &what, int error) {
         fresh.reset();

@@ -35,7 +35,9 @@ FileResult readOrCreate(const std::string &path, std::size_t maxBytes, FileHead 
 // place in one rename, so the file holds either the old content or the new
 // one whatever happens meanwhile. A symbolic link stays a link: the file it
 // points to is replaced. The old file's permissions are kept. A file or
-// folder that cannot be written is refused, never forced.
+// folder that cannot be written is refused, never forced. Temporary files of
+// earlier saves of the same file that no running save holds (a save that was
+// killed leaves one) are deleted.
 FileResult overwriteStart(const std::string &path, const std::vector<std::uint8_t> &prefix);
 
 // Deletes `path`; a missing file is not an error.

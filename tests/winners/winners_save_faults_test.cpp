@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <csignal>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,7 +80,8 @@ TEST_F(InterruptedSave, AFailureAtAnyStepLeavesAWholeTable) {
 }
 
 // The process killed at every step of a save: the file holds the old table
-// or the new one, whole, and the next save works.
+// or the new one, whole, and the next save works and clears what the killed
+// one left.
 TEST_F(InterruptedSave, KillingTheProgramAtAnyStepLeavesAWholeTable) {
     const QByteArray tail("kept", 4);
     const QByteArray oldBytes = handTable({{"OLD", 77}}) + QByteArray(216, '\xE9') + tail;
@@ -108,7 +111,34 @@ TEST_F(InterruptedSave, KillingTheProgramAtAnyStepLeavesAWholeTable) {
 
         ASSERT_TRUE(savewinners(newTable(), file()).ok);
         EXPECT_EQ(readBytes(file()), newBytes + tail);
+        EXPECT_EQ(folderEntries(folder.path()), QStringList{"name.dat"});
     }
+}
+
+// What another save is writing at the same moment, and files that merely
+// look alike, are not leftovers.
+TEST_F(InterruptedSave, ASaveLeavesTheFilesOfARunningSaveAndOthersAlone) {
+    writeBytes(file(), handDefaultTable());
+    const QString running = folder.filePath(".name.dat.new-0123456789ab");
+    const QString stale = folder.filePath(".name.dat.new-ba9876543210");
+    writeBytes(running, QByteArray(240, 'r'));
+    writeBytes(stale, QByteArray(240, 's'));
+    const QStringList others = {".other.dat.new-0123456789ab", "name.dat.new-0123456789ab",
+                                ".name.dat.old"};
+    for (const QString &name : others)
+        writeBytes(folder.filePath(name), "keep");
+    const int held = ::open(QFile::encodeName(running).constData(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+    ASSERT_TRUE(savewinners(newTable(), file()).ok);
+    ::close(held);
+
+    EXPECT_EQ(readBytes(file()), newBytes);
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    EXPECT_EQ(readBytes(running), QByteArray(240, 'r'));
+    for (const QString &name : others)
+        EXPECT_TRUE(QFileInfo::exists(folder.filePath(name))) << name.toStdString();
 }
 
 } // namespace
