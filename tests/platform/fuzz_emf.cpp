@@ -1,5 +1,7 @@
 // libFuzzer entry point for the EMF picture loader: any bytes must give a
 // picture or a reason, never a crash, a hang or a read outside the input.
+// The loader's work budget applies here as in the game, so a picture that
+// takes the fuzzer past its time or memory limit is a fault too.
 
 #include "platform/picture.h"
 
@@ -24,6 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (load.image.has_value() == !load.error.isEmpty())
         std::abort();
     if (load.image && (load.image->width() > 4096 || load.image->height() > 4096))
+        std::abort();
+    // As a symbol canvas: refused for the same bytes, and never larger.
+    const platform::PictureLoad shown =
+        platform::loadEmf(bytes, Qt::white, platform::symbolCanvasSize);
+    if (shown.image.has_value() != load.image.has_value())
+        std::abort();
+    if (shown.image && (shown.image->width() > platform::symbolCanvasSize.width() ||
+                        shown.image->height() > platform::symbolCanvasSize.height()))
         std::abort();
     return 0;
 }
