@@ -4,7 +4,9 @@
 
 #include "game/random.h"
 #include "game/shared_state.h"
+#include "platform/early_work.h"
 #include "platform/player_files.h"
+#include "platform/symbol_set.h"
 #include "tools/make-assets/assets.h"
 #include "windows/frmSplash.h"
 #include "winners/winners_file.h"
@@ -26,14 +28,20 @@ int main(int argc, char **argv) {
         std::fputs(answer->err.c_str(), stderr);
         return answer->exitCode;
     }
-    QApplication app(argc, argv);
     initAssets();
-    const QString executableFolder = QCoreApplication::applicationDirPath();
+    const QString executableFolder = runningExecutableFolder();
     const GameFolders folders =
         chooseGameFolders(QDir::currentPath(), executableFolder,
                           installedDataFolder(executableFolder), platform::playerDataFolder());
     QDir::setCurrent(folders.play);
     setWinnersFolder(folders.winners);
+    // Converting the pictures takes as long as connecting to the display:
+    // both go on at once.
+    platform::startLoadingSymbolSet();
+    frmSplash::startLoadingPicture();
+    platform::startFontSetup();
+    QApplication app(argc, argv);
+    platform::applicationMade();
 
     // Declared before the windows so that it outlives them all: the
     // name-entry window reads the final balance after the main window is

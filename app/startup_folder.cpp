@@ -39,3 +39,7 @@ QString installedDataFolder(const QString &executableFolder) {
     return QDir::cleanPath(
         QDir(executableFolder).filePath(QStringLiteral(REELORA_DATA_FROM_BINDIR)));
 }
+
+QString runningExecutableFolder() {
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}

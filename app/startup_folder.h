@@ -21,3 +21,7 @@ GameFolders chooseGameFolders(const QString &currentFolder, const QString &execu
 // Where an installed game's data files lie, seen from the folder of its
 // executable; so a staged or relocated installation finds them as well.
 QString installedDataFolder(const QString &executableFolder);
+
+// The folder of the running executable, known before the application
+// object exists.
+QString runningExecutableFolder();

@@ -13,6 +13,7 @@
 #include "platform/menu_shortcuts.h"
 #include "platform/picture.h"
 #include "platform/surface.h"
+#include "platform/symbol_set.h"
 #include "platform/timer.h"
 #include "platform/window_layout.h"
 #include "reelora_version.h"
@@ -406,37 +407,17 @@ bool reelora::loadLinesPictures() {
 }
 
 bool reelora::loadSymbolPictures() {
-    Pic1arr.clear();
-    const QSize canvas(game::cellWidth, game::cellHeight);
-    // Converting the pictures is most of the start-up's work, and each file
-    // is converted on its own (the converter keeps all its state per call),
-    // so they are converted side by side. The first missing or broken file
-    // still ends the set; any converted beyond it are dropped.
-    std::vector<platform::PictureLoad> loads(static_cast<std::size_t>(game::maxSymbols));
-    std::vector<QImage> canvases(loads.size());
-    forEachInParallel(game::maxSymbols, [&](int i) {
-        const auto k = static_cast<std::size_t>(i);
-        loads[k] = platform::loadPicture(QStringLiteral("%1.emf").arg(i), Qt::white, canvas);
-        if (loads[k].image)
-            canvases[k] = platform::drawOnCanvas(*loads[k].image, canvas, Qt::white)
-                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    });
-    for (int i = 0; i < game::maxSymbols; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        if (!loads[k].image) {
-            if (i == 0) {
-                const QString name = QStringLiteral("%1.emf").arg(i);
-                platform::reportError(
-                    this, QString::fromUtf8(reelora_build::title),
-                    QStringLiteral("The first symbol picture \"%1\" is missing or cannot be "
-                                   "loaded from the folder %2.\n%3")
-                        .arg(name, QDir::toNativeSeparators(QDir::currentPath()), loads[k].error));
-                return false;
-            }
-            break;
-        }
-        Pic1arr.push_back(std::move(canvases[k]));
+    platform::SymbolSet set = platform::takeSymbolSet();
+    if (set.canvases.empty()) {
+        const QString name = QStringLiteral("%1.emf").arg(0);
+        platform::reportError(
+            this, QString::fromUtf8(reelora_build::title),
+            QStringLiteral("The first symbol picture \"%1\" is missing or cannot be "
+                           "loaded from the folder %2.\n%3")
+                .arg(name, QDir::toNativeSeparators(QDir::currentPath()), set.failure));
+        return false;
     }
+    Pic1arr = std::move(set.canvases);
     shared_.maxsymbol = static_cast<std::int16_t>(Pic1arr.size() - 1);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "frmSplash.h"
 
 #include "platform/dialogs.h"
+#include "platform/early_work.h"
 #include "platform/picture.h"
 #include "platform/window_layout.h"
 #include "reelora_version.h"
@@ -15,6 +16,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <future>
 
 namespace {
 
@@ -31,6 +33,17 @@ QImage splashPicture() {
         return {};
     const platform::PictureLoad load = platform::loadEmf(file.readAll(), Qt::black);
     return load.image.value_or(QImage());
+}
+
+std::future<QImage> &pictureLoading() {
+    static std::future<QImage> loading;
+    return loading;
+}
+
+// The picture started early, or else drawn now.
+QImage takeSplashPicture() {
+    std::future<QImage> &loading = pictureLoading();
+    return loading.valid() ? loading.get() : splashPicture();
 }
 
 QLabel *makeLabel(QWidget *parent, const QRect &designed) {
@@ -73,7 +86,7 @@ void waitUntilOnScreen(QWidget *window) {
 
 frmSplash::frmSplash(std::function<bool()> loadMainWindow, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      loadMainWindow_(std::move(loadMainWindow)), picture_(splashPicture()) {
+      loadMainWindow_(std::move(loadMainWindow)) {
     setFixedSize(clientWidth, clientHeight);
     lblProductname = makeLabel(this, fromTwips(2880, 5640, 1335, 375));
     lblVersion = makeLabel(this, fromTwips(1920, 6000, 3495, 615));
@@ -81,7 +94,24 @@ frmSplash::frmSplash(std::function<bool()> loadMainWindow, QWidget *parent)
     Timer2.onTimer([this] { Timer2_Timer(); });
 }
 
+void frmSplash::startLoadingPicture() {
+    platform::expectApplication();
+    pictureLoading() = std::async(std::launch::async, [] {
+        platform::waitForApplication();
+        return splashPicture();
+    });
+}
+
+// Taken only once the captions are laid out: the picture is drawn on a
+// thread meanwhile.
+const QImage &frmSplash::picture() {
+    if (!picture_)
+        picture_ = takeSplashPicture();
+    return *picture_;
+}
+
 bool frmSplash::Form_Load() {
+    platform::finishFontSetup();
     lblVersion->setText(QStringLiteral("Version %1.%2.%3")
                             .arg(reelora_build::versionMajor)
                             .arg(reelora_build::versionMinor)
@@ -92,6 +122,7 @@ bool frmSplash::Form_Load() {
     platform::centreOnScreen(this);
     // The main window's load runs without returning to the event loop: the
     // splash must be painted now, not merely scheduled.
+    picture();
     show();
     waitUntilOnScreen(this);
     repaint();
@@ -119,8 +150,8 @@ void frmSplash::Timer2_Timer() {
 
 void frmSplash::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    if (picture_.isNull())
+    if (picture().isNull())
         painter.fillRect(rect(), Qt::black);
     else
-        painter.drawImage(rect(), picture_);
+        painter.drawImage(rect(), picture());
 }

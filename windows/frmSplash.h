@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 // The start-up window: a frameless picture with the title and the version.
 // Its load shows it, starts its three-second timer and loads the main window
@@ -20,6 +21,10 @@ public:
 
     explicit frmSplash(std::function<bool()> loadMainWindow, QWidget *parent = nullptr);
 
+    // Starts drawing the splash picture on a thread of its own, for the next
+    // splash made; safe before the application object exists.
+    static void startLoadingPicture();
+
     // Returns what loading the main window returned.
     bool Form_Load();
     void Timer2_Timer();
@@ -32,8 +37,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    const QImage &picture();
+
     std::function<bool()> loadMainWindow_;
-    QImage picture_;
+    std::optional<QImage> picture_; // taken when first needed
     QLabel *lblProductname = nullptr;
     QLabel *lblVersion = nullptr;
     platform::Timer Timer2;

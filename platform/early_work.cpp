@@ -1,0 +1,54 @@
+#include "platform/early_work.h"
+
+#include <QThread>
+
+#include <dlfcn.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace platform {
+namespace {
+
+std::jthread fontSetup;
+std::mutex mutex;
+std::condition_variable made;
+bool pending = false;
+
+} // namespace
+
+void expectApplication() {
+    // Qt takes the first thread that uses it for its main thread.
+    QThread::currentThread();
+    const std::lock_guard lock(mutex);
+    pending = true;
+}
+
+void applicationMade() {
+    {
+        const std::lock_guard lock(mutex);
+        pending = false;
+    }
+    made.notify_all();
+}
+
+void waitForApplication() {
+    std::unique_lock lock(mutex);
+    made.wait(lock, [] { return !pending; });
+}
+
+void startFontSetup() {
+    // Qt's platform libraries bring fontconfig along; the game itself links
+    // nothing of it and finds its set-up function among theirs.
+    using Init = int (*)();
+    if (auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
+        fontSetup = std::jthread([init] { init(); });
+}
+
+void finishFontSetup() {
+    if (fontSetup.joinable())
+        fontSetup.join();
+}
+
+} // namespace platform

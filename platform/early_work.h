@@ -1,0 +1,26 @@
+#pragma once
+
+// Work started on threads before the application object exists (the
+// pictures of the splash and of the symbol set) may read files at once but
+// must not paint before that object has been made: while it is being made,
+// Qt's default font, which every painter asks for, is not there yet.
+namespace platform {
+
+// Called by whatever starts such work, on the main thread, before the
+// application object is made. The calling thread stays Qt's main thread.
+void expectApplication();
+// Called once the application object has been made.
+void applicationMade();
+// Returns once applicationMade() has been called, or at once when no work
+// expects the application.
+void waitForApplication();
+
+// Starts the system's font set-up (fontconfig's configuration and font
+// caches, which every window that shows text waits for) on a thread of its
+// own, so that it goes on while the display is set up.
+void startFontSetup();
+// Returns once the font set-up started has finished; call it before the
+// first text is measured, so that Qt does not set the fonts up once more.
+void finishFontSetup();
+
+} // namespace platform

@@ -1,0 +1,141 @@
+#include "platform/symbol_set.h"
+
+#include "game/symbols.h"
+#include "platform/early_work.h"
+#include "platform/emf_records.h"
+#include "platform/picture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <optional>
+#include <thread>
+
+namespace platform {
+namespace {
+
+QString symbolFileName(int index) {
+    return QStringLiteral("%1.emf").arg(index);
+}
+
+// The bytes of a symbol picture when the file can be read and its records
+// pass the walk; nothing when it cannot, and then the picture ends the set.
+std::optional<QByteArray> readAcceptedPicture(const QString &name) {
+    try {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureFileBytes)
+            return std::nullopt;
+        // One byte more than the size shows a file that grew meanwhile.
+        QByteArray bytes = file.read(file.size() + 1);
+        if (bytes.size() > kMaxPictureFileBytes || !checkEmfRecords(bytes).layout)
+            return std::nullopt;
+        return bytes;
+    } catch (const std::bad_alloc &) {
+        return std::nullopt;
+    }
+}
+
+// Opens the pictures one after the other, each only once the one below it
+// has been read and its records walked, and converts the accepted ones side
+// by side: the conversion is most of the work, and the converter keeps its
+// state per call.
+class SymbolSetLoad {
+public:
+    SymbolSetLoad()
+        : loads_(static_cast<std::size_t>(game::maxSymbols)),
+          canvases_(static_cast<std::size_t>(game::maxSymbols)) {
+        const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+        for (int t = 0; t < threads; ++t)
+            workers_.emplace_back([this] { work(); });
+    }
+
+    // Joins the workers (the jthreads do on destruction) and puts the set
+    // together.
+    SymbolSet result() {
+        workers_.clear();
+        SymbolSet set;
+        for (int i = 0; i < game::maxSymbols; ++i) {
+            PictureLoad &load = loads_[static_cast<std::size_t>(i)];
+            if (!load.image) {
+                set.failedIndex = i;
+                // Read once more on its own for the loader's own words about
+                // it; the files above it stay unopened.
+                set.failure =
+                    load.error.isEmpty() ? loadPicture(symbolFileName(i)).error : load.error;
+                break;
+            }
+            set.canvases.push_back(std::move(canvases_[static_cast<std::size_t>(i)]));
+        }
+        return set;
+    }
+
+private:
+    void work() {
+        for (;;) {
+            int index = 0;
+            QByteArray bytes;
+            {
+                const std::lock_guard lock(mutex_);
+                if (stopped_ || next_ >= game::maxSymbols)
+                    return;
+                index = next_;
+                std::optional<QByteArray> accepted = readAcceptedPicture(symbolFileName(index));
+                if (!accepted) {
+                    stopped_ = true;
+                    return;
+                }
+                bytes = std::move(*accepted);
+                ++next_;
+            }
+            const auto k = static_cast<std::size_t>(index);
+            waitForApplication();
+            loads_[k] = loadEmf(bytes, Qt::white, symbolCanvasSize);
+            if (loads_[k].image)
+                canvases_[k] = drawOnCanvas(*loads_[k].image, symbolCanvasSize, Qt::white)
+                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        }
+    }
+
+    std::mutex mutex_;
+    int next_ = 0;
+    bool stopped_ = false;
+    // Each entry written by one worker only.
+    std::vector<PictureLoad> loads_;
+    std::vector<QImage> canvases_;
+    std::vector<std::jthread> workers_;
+};
+
+struct Started {
+    QString folder;
+    std::unique_ptr<SymbolSetLoad> load;
+};
+
+Started &started() {
+    static Started instance;
+    return instance;
+}
+
+} // namespace
+
+void startLoadingSymbolSet() {
+    expectApplication();
+    Started &s = started();
+    s.folder = QDir::currentPath();
+    s.load = std::make_unique<SymbolSetLoad>();
+}
+
+SymbolSet takeSymbolSet() {
+    applicationMade(); // it has been, since there is a window to take the set
+    Started &s = started();
+    std::unique_ptr<SymbolSetLoad> load = std::move(s.load);
+    if (!load || s.folder != QDir::currentPath())
+        load = std::make_unique<SymbolSetLoad>();
+    return load->result();
+}
+
+} // namespace platform

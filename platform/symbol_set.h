@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+namespace platform {
+
+// The symbol pictures of the current folder, "0.emf", "1.emf" and so on,
+// each drawn on its symbol canvas: the set ends at the first picture that
+// is missing or fails to load, and no file above that one is opened.
+struct SymbolSet {
+    std::vector<QImage> canvases; // 73 x 73, ARGB32_Premultiplied, white
+    int failedIndex = -1;         // the picture that ended the set; -1: all loaded
+    QString failure;              // why it failed to load
+};
+
+// Starts loading the symbol set of the current folder on threads of its
+// own and returns at once, so that the pictures are converted while the
+// display is set up. Safe before the application object exists.
+void startLoadingSymbolSet();
+
+// The symbol set of the current folder: the one started for this folder,
+// once it is complete, or else one loaded now.
+SymbolSet takeSymbolSet();
+
+} // namespace platform
