@@ -1,0 +1,115 @@
+#include "platform/symbol_set.h"
+
+#include "platform/picture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <array>
+
+namespace {
+
+// The names of the files opened in a folder, as the kernel reports them.
+class OpenedFiles {
+public:
+    explicit OpenedFiles(const QString &folder) : fd_(inotify_init1(IN_NONBLOCK)) {
+        if (fd_ >= 0)
+            inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN);
+    }
+    ~OpenedFiles() {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    bool watching() const { return fd_ >= 0; }
+    QSet<QString> names() {
+        QSet<QString> names;
+        alignas(inotify_event) std::array<char, 64 * 1024> buffer{};
+        for (ssize_t n; (n = read(fd_, buffer.data(), buffer.size())) > 0;) {
+            for (ssize_t at = 0; at < n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer.data() + at);
+                if (event->len > 0)
+                    names.insert(QFile::decodeName(event->name));
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return names;
+    }
+
+private:
+    int fd_;
+};
+
+struct Case {
+    const char *what;
+    int broken;   // the picture replaced by a file the loader refuses, or -1
+    int missing;  // the picture left out, or -1
+    int expected; // symbols in the set
+    bool started; // loaded on threads from before the window asks
+};
+
+TEST(SymbolSet, EndsAtTheFirstPictureThatFailsAndOpensNoFileAboveIt) {
+    const Case cases[] = {
+        {"refused record walk", 7, -1, 7, false},
+        {"refused record walk, started early", 7, -1, 7, true},
+        {"missing picture, started early", -1, 12, 12, true},
+        {"only the first fifty", -1, -1, 50, true},
+    };
+    const QDir game(QStringLiteral(REELORA_GAME_DIR));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        // Copies, not links: the kernel reports an open where the file lies.
+        for (int i = 0; i <= 50; ++i) {
+            const QString name = QStringLiteral("%1.emf").arg(i);
+            if (i == c.missing)
+                continue;
+            QFile source(game.filePath(QStringLiteral("%1.emf").arg(i % 50)));
+            ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+            QFile copy(folder.filePath(name));
+            ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+            copy.write(i == c.broken ? QByteArray("EMF? not a picture at all") : source.readAll());
+        }
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        OpenedFiles opened(folder.path());
+        ASSERT_TRUE(opened.watching());
+
+        if (c.started)
+            platform::startLoadingSymbolSet();
+        const platform::SymbolSet set = platform::takeSymbolSet();
+        const QSet<QString> names = opened.names();
+
+        EXPECT_EQ(set.canvases.size(), static_cast<std::size_t>(c.expected));
+        EXPECT_EQ(set.failedIndex, c.expected == 50 ? -1 : c.expected);
+        for (int i = 0; i <= 50; ++i) {
+            const QString name = QStringLiteral("%1.emf").arg(i);
+            EXPECT_EQ(names.contains(name), i <= c.expected && i < 50 && i != c.missing)
+                << name.toStdString();
+        }
+        if (c.expected < 50) {
+            const QString failed = QStringLiteral("%1.emf").arg(c.expected);
+            EXPECT_FALSE(set.failure.isEmpty());
+            EXPECT_EQ(set.failure, platform::loadPicture(failed).error);
+        }
+        // Each canvas is its picture drawn on the white symbol canvas.
+        for (const int i : {0, c.expected - 1}) {
+            const platform::PictureLoad load =
+                platform::loadPicture(QStringLiteral("%1.emf").arg(i));
+            ASSERT_TRUE(load.image);
+            EXPECT_EQ(set.canvases.at(static_cast<std::size_t>(i)),
+                      platform::drawOnCanvas(*load.image, platform::symbolCanvasSize, Qt::white)
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        }
+        QDir::setCurrent(previous);
+    }
+}
+
+} // namespace
