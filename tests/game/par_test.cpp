@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -56,10 +57,12 @@ struct ToolRun {
     std::string out;
 };
 
-// Runs the built reelora-par with fixed, trusted arguments.
-ToolRun runTool(const std::string &arguments) {
+// Runs the built reelora-par with fixed, trusted arguments; `redirect` says
+// where its two streams go (by default both into the captured text).
+ToolRun runTool(const std::string &arguments, const std::string &redirect = "2>&1") {
     ToolRun run;
-    const std::string command = std::string("'") + REELORA_PAR_BINARY + "' " + arguments + " 2>&1";
+    const std::string command =
+        std::string("'") + REELORA_PAR_BINARY + "' " + arguments + " " + redirect;
     FILE *pipe = popen(command.c_str(), "r");
     if (!pipe)
         return run;
@@ -156,6 +159,13 @@ TEST(ParSimulate, MeasuredReturnLiesWithinAFewStandardErrorsOfTheExactOne) {
         ASSERT_TRUE(result->standardErrors.has_value());
         EXPECT_LT(std::fabs(*result->standardErrors), 5.0) << c.symbols << " symbols";
         EXPECT_GT(result->rtpMeasured, 0.0);
+        // The error is measured against the exact deviation of a spin.
+        const auto exact =
+            game::exactSpinFigures(c.symbols, game::BetSetup{c.lines, c.bothways, c.cpl});
+        ASSERT_TRUE(result->stddevExact.has_value());
+        EXPECT_EQ(*result->stddevExact, exact->stddev);
+        EXPECT_NEAR(*result->standardErrors * exact->stddev / std::sqrt(options.spins),
+                    result->rtpMeasured - result->rtpExact, 1e-12);
     }
 }
 
@@ -192,14 +202,41 @@ TEST(ParCommandLine, PayPrintsTheMultiplierAndTheWinCells) {
 }
 
 TEST(ParCommandLine, BadArgumentsExitWithTwo) {
-    for (const char *arguments :
-         {"", "pay 50 0 0 0 0", "pay -1 0 0 0 0", "pay 1 2 3", "pay 1 2 3 4 5 6", "pay a 0 0 0 0",
-          "pay 1.5 0 0 0 0", "report --symbols 0", "report --symbols 51", "report --cpl 0",
-          "report --cpl x", "report --bogus", "report --symbols", "simulate", "simulate --spins 0",
-          "simulate --spins 10 --lines 4", "simulate --spins 10 --seed -1", "frobnicate"}) {
+    for (const char *arguments : {"",
+                                  "pay 50 0 0 0 0",
+                                  "pay -1 0 0 0 0",
+                                  "pay 1 2 3",
+                                  "pay 1 2 3 4 5 6",
+                                  "pay a 0 0 0 0",
+                                  "pay 1.5 0 0 0 0",
+                                  "report --symbols 0",
+                                  "report --symbols 51",
+                                  "report --cpl 0",
+                                  "report --cpl x",
+                                  "report --bogus",
+                                  "report --symbols",
+                                  "simulate",
+                                  "simulate --spins 0",
+                                  "simulate --spins 10 --lines 4",
+                                  "simulate --spins 10 --seed -1",
+                                  "report --json --json",
+                                  "simulate --spins 10 --bothways --bothways",
+                                  "frobnicate"}) {
         const ToolRun run = runTool(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_NE(run.out.find("reelora-par"), std::string::npos) << arguments;
+    }
+}
+
+TEST(ParCommandLine, AFailedWriteIsNoSuccess) {
+    if (access("/dev/full", W_OK) != 0)
+        GTEST_SKIP() << "no /dev/full to write to";
+    for (const char *arguments :
+         {"report", "report --json", "pay 7 7 7 7 7", "--help", "simulate --spins 5 --seed 1"}) {
+        const ToolRun run = runTool(arguments, "2>&1 >/dev/full");
+        EXPECT_EQ(run.exitCode, 1) << arguments;
+        EXPECT_NE(run.out.find("reelora-par: cannot write the output"), std::string::npos)
+            << arguments << ": " << run.out;
     }
 }
 

@@ -11,9 +11,11 @@
 #include "game/symbols.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <ostream>
 #include <stdexcept>
@@ -69,8 +71,16 @@ std::optional<SimulationResult> simulate(const SimulationOptions &options) {
     const auto n = static_cast<long double>(options.spins);
     const long double mean = staked > 0 ? sum / n : 0;
     result.rtpMeasured = static_cast<double>(mean);
-    const long double variance =
-        options.spins > 1 ? std::max<long double>(0, (sumSquares - sum * mean) / (n - 1)) : 0;
+    // The sample deviation runs low for this heavy-tailed return (a few big
+    // wins carry much of it), so the exact one is used wherever it is known.
+    const auto exact = game::exactSpinFigures(
+        options.symbols, game::BetSetup{options.lines, options.bothways, options.cpl});
+    if (exact)
+        result.stddevExact = exact->stddev;
+    const long double variance = exact ? static_cast<long double>(exact->stddev) * exact->stddev
+                                 : options.spins > 1
+                                     ? std::max<long double>(0, (sumSquares - sum * mean) / (n - 1))
+                                     : 0;
     const long double standardError = std::sqrt(variance / n);
     const long double difference = mean - static_cast<long double>(result.rtpExact);
     if (standardError > 0)
@@ -167,6 +177,8 @@ std::string parseOptions(const std::vector<std::string> &arguments,
         }
         for (const auto &option : switches) {
             if (name == option) {
+                if (flags.switches.count(name))
+                    return name + " given twice";
                 flags.switches[name] = true;
                 known = true;
             }
@@ -268,6 +280,8 @@ int runSimulate(const std::vector<std::string> &arguments, std::ostream &out, st
         return usage(err, "options out of range");
     const std::string errors =
         result->standardErrors ? jsonNumber(*result->standardErrors) : std::string("null");
+    const std::string deviation =
+        result->stddevExact ? jsonNumber(*result->stddevExact) : std::string("null");
     if (flags.switches.count("--json")) {
         out << "{\"spins\": " << result->spins << ", \"symbols\": " << options.symbols
             << ", \"lines\": " << options.lines
@@ -277,14 +291,16 @@ int runSimulate(const std::vector<std::string> &arguments, std::ostream &out, st
             << ", \"total_returned\": " << result->totalReturned
             << ", \"rtp_measured\": " << jsonNumber(result->rtpMeasured)
             << ", \"rtp_exact\": " << jsonNumber(result->rtpExact)
-            << ", \"standard_errors\": " << errors << ", \"big_wins\": " << result->bigWins
-            << "}\n";
+            << ", \"stddev_exact\": " << deviation << ", \"standard_errors\": " << errors
+            << ", \"big_wins\": " << result->bigWins << "}\n";
     } else {
         out << "spins: " << result->spins << "\nseed: " << options.seed
             << "\ntotal staked: " << result->totalStaked
             << "\ntotal returned: " << result->totalReturned
             << "\nmeasured return: " << jsonNumber(result->rtpMeasured)
             << "\nexact return: " << jsonNumber(result->rtpExact)
+            << "\nstandard deviation of a spin, exact: "
+            << (result->stddevExact ? deviation : std::string("unknown, the sample's used"))
             << "\nstandard errors from exact: " << errors << "\nbig wins: " << result->bigWins
             << '\n';
     }
@@ -293,8 +309,9 @@ int runSimulate(const std::vector<std::string> &arguments, std::ostream &out, st
 
 } // namespace
 
-int runCommandLine(const std::vector<std::string> &arguments, std::ostream &out,
-                   std::ostream &err) {
+namespace {
+
+int runCommand(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err) {
     if (arguments.empty())
         return usage(err, "no command given");
     const std::string &command = arguments[0];
@@ -309,6 +326,24 @@ int runCommandLine(const std::vector<std::string> &arguments, std::ostream &out,
     if (command == "simulate")
         return runSimulate(arguments, out, err);
     return usage(err, "unknown command \"" + command + "\"");
+}
+
+} // namespace
+
+int runCommandLine(const std::vector<std::string> &arguments, std::ostream &out,
+                   std::ostream &err) {
+    const int status = runCommand(arguments, out, err);
+    // A full disk or a closed pipe shows only here: the figures did not
+    // reach their reader, which is no success.
+    errno = 0;
+    out.flush();
+    if (!out) {
+        const int problem = errno;
+        err << "reelora-par: cannot write the output"
+            << (problem != 0 ? std::string(": ") + std::strerror(problem) : std::string()) << '\n';
+        return 1;
+    }
+    return status;
 }
 
 } // namespace par

@@ -33,6 +33,10 @@ struct SimulationResult {
     // (measured - exact) / standard error of the measured mean; nullopt when
     // every spin returned the same and the figures differ.
     std::optional<double> standardErrors;
+    // The exact standard deviation of a spin's return over its stake that
+    // standardErrors is measured in; nullopt when it is unknown and the
+    // sample's is used.
+    std::optional<double> stddevExact;
     std::int64_t bigWins = 0;
     std::string totalStaked;
     std::string totalReturned;
