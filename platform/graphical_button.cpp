@@ -1,6 +1,7 @@
 #include "platform/graphical_button.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -46,6 +47,18 @@ void GraphicalButton::setBackColor(QColor colour) {
 void GraphicalButton::setPicture(const QImage &picture) {
     picture_ = picture;
     update();
+}
+
+// A command button of the desktop is pressed by Enter as well as by Space;
+// Enter presses it as the key goes down, and holding it down presses it once.
+void GraphicalButton::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        if (!event->isAutoRepeat() && isEnabled())
+            click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 QSize GraphicalButton::sizeHint() const {

@@ -8,7 +8,8 @@ namespace platform {
 
 // A graphical command button: its background colour, a picture centred in
 // the upper part and the caption centred and word-wrapped below it, and a
-// focus frame.
+// focus frame. With the keyboard focus, Space, Enter and keypad Enter press
+// it.
 class GraphicalButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -24,6 +25,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QColor backColor_{224, 224, 224};

@@ -550,6 +550,29 @@ TEST_F(SpinTest, KeyboardSpinsAndTheBetBoxIsNotTheBet) {
     EXPECT_EQ(window.focusWidget(), c.Command1);
 }
 
+// SPIN keeps the focus, so Enter and keypad Enter spin as the space bar does.
+TEST_F(SpinTest, EnterAndKeypadEnterSpin) {
+    provideFiles();
+    std::vector<float> values;
+    const SpinScript script = scriptEndingOn(cells(noWinTop, {0, 12, 24, 36, 48}, noWinBottom), 50);
+    script.appendTo(values);
+    script.appendTo(values);
+    reelora &window = loadWindow(values);
+    const reelora::Controls &c = window.controls();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    int settled = 0;
+    QObject::connect(&window, &reelora::spinSettled, &window, [&] { ++settled; });
+    ASSERT_EQ(window.focusWidget(), c.Command1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(settled, 1);
+    EXPECT_EQ(c.Text3->text(), QStringLiteral("2499"));
+    ASSERT_EQ(window.focusWidget(), c.Command1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(settled, 2);
+    EXPECT_EQ(c.Text3->text(), QStringLiteral("2498"));
+}
+
 TEST_F(SpinTest, MenuCommandsCallTheirWindows) {
     provideFiles();
     reelora &window = loadWindow({});

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -144,10 +146,39 @@ TEST(GraphicalButton, FocusFrameAndKeyboard) {
     QApplication::processEvents();
     ASSERT_TRUE(button->hasFocus());
     EXPECT_NE(button->grab().toImage(), unfocused);
-    int clicks = 0;
-    QObject::connect(button, &QAbstractButton::clicked, [&] { ++clicks; });
-    QTest::keyClick(button, Qt::Key_Space);
-    EXPECT_EQ(clicks, 1);
+    // Space, Enter and keypad Enter each press it once; other keys do not,
+    // and neither does a key held down or a press on a disabled button.
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int clicks;
+    } const cases[] = {
+        {Qt::Key_Space, Qt::NoModifier, 1},     {Qt::Key_Return, Qt::NoModifier, 1},
+        {Qt::Key_Enter, Qt::KeypadModifier, 1}, {Qt::Key_A, Qt::NoModifier, 0},
+        {Qt::Key_Escape, Qt::NoModifier, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        int clicks = 0;
+        const QMetaObject::Connection counted =
+            QObject::connect(button, &QAbstractButton::clicked, [&] { ++clicks; });
+        QTest::keyClick(button, c.key, c.modifiers);
+        EXPECT_EQ(clicks, c.clicks);
+        // Held down: the repeats press nothing more.
+        if (c.key != Qt::Key_Space) {
+            QTest::keyPress(button, c.key, c.modifiers);
+            QKeyEvent repeat(QEvent::KeyPress, c.key, c.modifiers, QString(), true);
+            QApplication::sendEvent(button, &repeat);
+            QTest::keyRelease(button, c.key, c.modifiers);
+            EXPECT_EQ(clicks, 2 * c.clicks);
+        }
+        button->setEnabled(false);
+        QTest::keyClick(button, c.key, c.modifiers);
+        button->setEnabled(true);
+        button->setFocus();
+        EXPECT_EQ(clicks, c.key == Qt::Key_Space ? c.clicks : 2 * c.clicks);
+        QObject::disconnect(counted);
+    }
 }
 
 TEST(GraphicalButton, AccessibleNameIsTheCaption) {
