@@ -59,10 +59,16 @@ void MediaPlayer::put(int dispatchId, const QVariant &value) {
     }
 }
 
+void MediaPlayer::setMuted(bool muted) {
+    muted_ = muted;
+    if (muted_ && effect_)
+        effect_->stop();
+}
+
 void MediaPlayer::play() {
     if (effect_)
         effect_->stop();
-    if (fileName_.isEmpty() || !audioAvailable())
+    if (fileName_.isEmpty() || muted_ || !audioAvailable())
         return;
     // A fresh effect for every sound: QSoundEffect keeps reporting itself
     // as playing when no server answers, so its state is never waited on.

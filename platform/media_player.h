@@ -29,6 +29,11 @@ public:
     // in the current directory when it is set.
     void put(int dispatchId, const QVariant &value);
 
+    // A muted player keeps its settings but plays nothing: muting stops
+    // what plays, and a name set while muted starts nothing.
+    void setMuted(bool muted);
+    bool muted() const { return muted_; }
+
     int playCount() const { return playCount_; }
     const QString &fileName() const { return fileName_; }
 
@@ -36,6 +41,7 @@ private:
     void play();
 
     int playCount_ = 1;
+    bool muted_ = false;
     QString fileName_;
     std::unique_ptr<QSoundEffect> effect_;
 };

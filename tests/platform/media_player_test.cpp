@@ -214,6 +214,24 @@ TEST_F(PulseAudioSink, EmptyNameStopsTheSound) {
     EXPECT_LE(bursts.count, 2) << bursts;
 }
 
+TEST_F(PulseAudioSink, AMutedPlayerIsSilentAndStopsWhatPlays) {
+    const Bursts muted = record(toneHertz, 0.8, [&] {
+        player.setMuted(true);
+        player.put(platform::MediaPlayer::dispatchPlayCount, 2);
+        player.put(platform::MediaPlayer::dispatchFileName, QStringLiteral("tone.wav"));
+    });
+    EXPECT_EQ(muted.count, 0) << muted;
+    EXPECT_EQ(player.fileName(), QStringLiteral("tone.wav"));
+    const Bursts stopped = record(toneHertz, 1.2, [&] {
+        player.setMuted(false);
+        player.put(platform::MediaPlayer::dispatchPlayCount, 100000);
+        player.put(platform::MediaPlayer::dispatchFileName, QStringLiteral("tone.wav"));
+        QTest::qWait(400); // the first play
+        player.setMuted(true);
+    });
+    EXPECT_EQ(stopped.count, 1) << stopped;
+}
+
 TEST(MediaPlayer, KeepsItsSettingsAndReturnsAtOnce) {
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
