@@ -12,6 +12,7 @@
 #include "platform/media_player.h"
 #include "platform/menu_shortcuts.h"
 #include "platform/picture.h"
+#include "platform/player_files.h"
 #include "platform/surface.h"
 #include "platform/symbol_set.h"
 #include "platform/timer.h"
@@ -30,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 
 #include <algorithm>
 #include <atomic>
@@ -95,6 +97,27 @@ template <typename Work> void forEachInParallel(int count, const Work &work) {
     for (int t = 1; t < std::min(threads, count); ++t)
         helpers.emplace_back(run);
     run();
+}
+
+constexpr const char *soundKey = "sound";
+constexpr const char *fastFlashingKey = "fastFlashing";
+
+// A flag of the settings file: "true" or "false"; anything else, or no
+// value, is the default.
+bool readFlag(QSettings &settings, const QString &key, bool byDefault) {
+    const QString text = settings.value(key).toString().trimmed().toLower();
+    if (text == QLatin1String("true"))
+        return true;
+    if (text == QLatin1String("false"))
+        return false;
+    return byDefault;
+}
+
+// A setting that cannot be written still holds for this game.
+void writeFlag(const QString &key, bool value) {
+    const std::unique_ptr<QSettings> settings = platform::openSettings();
+    settings->setValue(key, value);
+    settings->sync();
 }
 
 } // namespace
@@ -298,6 +321,23 @@ void reelora::createMenu() {
     c_.divides->setEnabled(false);
     // Ctrl+A in a meter scales the credits; it does not select the text.
     platform::makeMenuShortcutsWin(this, c_.filer);
+
+    // The options are the player's, kept from one game to the next.
+    const std::unique_ptr<QSettings> settings = platform::openSettings();
+    c_.options = menuBar()->addMenu(QStringLiteral("&options"));
+    auto addOption = [&](const char *caption, const char *key, bool byDefault,
+                         void (reelora::*handler)()) {
+        QAction *action = c_.options->addAction(QString::fromUtf8(caption));
+        action->setCheckable(true);
+        action->setChecked(readFlag(*settings, QLatin1String(key), byDefault));
+        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        return action;
+    };
+    c_.sound = addOption("sound", soundKey, true, &reelora::sound_Click);
+    c_.fastFlashing =
+        addOption("fast flashing", fastFlashingKey, false, &reelora::fastFlashing_Click);
+    c_.MediaPlayer1->setMuted(!c_.sound->isChecked());
+    flashPace_ = c_.fastFlashing->isChecked() ? game::FlashPace::fast : game::FlashPace::safe;
     createViewMenu();
     // Hiding the menu during a spin must move nothing.
     platform::holdMenuBarHeight(menuBar());
@@ -639,6 +679,18 @@ void reelora::closeEvent(QCloseEvent *event) {
     }
     showNameEntryOnce();
     event->accept();
+}
+
+// Off, no wave file plays and no beep sounds.
+void reelora::sound_Click() {
+    c_.MediaPlayer1->setMuted(!c_.sound->isChecked());
+    writeFlag(QLatin1String(soundKey), c_.sound->isChecked());
+}
+
+// On, the strobe flashes once every cycle, as fast as the clock steps.
+void reelora::fastFlashing_Click() {
+    flashPace_ = c_.fastFlashing->isChecked() ? game::FlashPace::fast : game::FlashPace::safe;
+    writeFlag(QLatin1String(fastFlashingKey), c_.fastFlashing->isChecked());
 }
 
 void reelora::leaveGame() {

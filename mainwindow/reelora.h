@@ -4,8 +4,8 @@
 #include "game/random.h"
 #include "game/settlement.h"
 #include "game/shared_state.h"
-#include "game/strobe.h"
 #include "game/spin_recall.h"
+#include "game/strobe.h"
 
 #include <QMainWindow>
 
@@ -39,8 +39,8 @@ struct reeloraHooks {
     std::function<void()> newGameStarted; // NEW GAME
 };
 
-// The game window: five reels of three cells, the bet controls, the meters
-// and the "&file" menu.
+// The game window: five reels of three cells, the bet controls, the meters,
+// the "&file" menu and the "&options" menu.
 class reelora : public QMainWindow {
     Q_OBJECT
 public:
@@ -69,7 +69,8 @@ public:
     const game::Settlement &lastSettlement() const { return lastSettlement_; }
     // True from the press of SPIN until its settlement has been shown.
     bool spinInProgress() const { return spinInProgress_; }
-    // Beeps sounded by the window since it was made (cell stops and flashes).
+    // Beeps sounded by the window since it was made (cell stops and strobe
+    // cycles), none while the sound is off.
     int beepCount() const { return beepCount_; }
     // Cycles of the strobe (each with a beep) since the window was made.
     int strobeCycleCount() const { return strobeCycleCount_; }
@@ -105,6 +106,9 @@ public:
         QAction *newor = nullptr;
         QAction *exitor = nullptr;
         QAction *displayer = nullptr;
+        QMenu *options = nullptr;
+        QAction *sound = nullptr;        // checkable, kept in the settings
+        QAction *fastFlashing = nullptr; // checkable, kept in the settings
         QMenu *viewer = nullptr;
         QAction *recaller = nullptr;
         QAction *statisticser = nullptr;
@@ -170,6 +174,8 @@ private:
     void starter_Click();
     void displayer_Click();
     void leaveGame();
+    void sound_Click();
+    void fastFlashing_Click();
     void showNameEntryOnce();
     void recaller_Click();
     void statisticser_Click();

@@ -139,6 +139,8 @@ void reelora::Timera_Timer(int index) {
 }
 
 void reelora::soundBeep() {
+    if (!c_.sound->isChecked())
+        return;
     ++beepCount_;
     platform::beep();
 }
@@ -156,9 +158,11 @@ void reelora::lockControls() {
         !focused || qobject_cast<platform::GraphicalButton *>(focused))
         c_.background->setFocus();
     c_.Command1->setEnabled(false);
-    c_.filer->menuAction()->setVisible(false);
-    for (QAction *action : c_.filer->actions())
-        action->setEnabled(false);
+    for (QMenu *menu : {c_.filer, c_.options}) {
+        menu->menuAction()->setVisible(false);
+        for (QAction *action : menu->actions())
+            action->setEnabled(false);
+    }
     c_.Command3->setEnabled(false);
     c_.Command6->setEnabled(false);
     for (int i = 1; i <= 5; ++i)
@@ -169,10 +173,12 @@ void reelora::lockControls() {
 
 void reelora::unlockControls() {
     c_.Command1->setEnabled(true);
-    for (QAction *action : c_.filer->actions())
-        action->setEnabled(true);
+    for (QMenu *menu : {c_.filer, c_.options})
+        for (QAction *action : menu->actions())
+            action->setEnabled(true);
     updateScaleCommands();
     c_.filer->menuAction()->setVisible(true);
+    c_.options->menuAction()->setVisible(true);
     c_.Command3->setEnabled(true);
     c_.Command6->setEnabled(true);
     for (int i = 1; i <= 5; ++i)

@@ -16,6 +16,7 @@ import signal
 import struct
 import subprocess
 import sys
+import tempfile
 import time
 from fractions import Fraction
 
@@ -626,7 +627,9 @@ def main():
     self_test_model()
 
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    # The player's own options would change what the menus show.
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+               XDG_CONFIG_HOME=tempfile.mkdtemp(prefix="reelora-a11y-config-"))
     env.pop("QT_ACCESSIBILITY", None)
     game = None
     try:
@@ -737,24 +740,37 @@ def main():
             and tuple(a - b for a, b in zip(extents(sign)[:2], (cx, cy))) == (88, 104)
             and (win.named("wins right to left") is None or not showing(win.named("wins right to left"))),
         )
-        menu_items = []
+        # The items of each menu, by the menu that holds them.
+        menu_items = {}
         for acc in win.all:
             try:
-                if acc.getRole() == pyatspi.ROLE_MENU_ITEM and fresh(acc).name != "file":
-                    action = acc.queryAction()
-                    keys = action.getKeyBinding(0) if action.nActions else ""
-                    menu_items.append((acc.name, keys))
-                    if acc.name == "credits divided by 10":
-                        check("'credits divided by 10' is disabled at start-up", not enabled(acc))
+                if acc.getRole() != pyatspi.ROLE_MENU_ITEM:
+                    continue
+                parent = acc.parent
+                if parent is None or parent.getRole() != pyatspi.ROLE_MENU:
+                    continue
+                action = acc.queryAction()
+                keys = action.getKeyBinding(0) if action.nActions else ""
+                menu = parent.name.replace("&", "")
+                menu_items.setdefault(menu, []).append(
+                    (acc.name, keys, states(acc).contains(pyatspi.STATE_CHECKED)))
+                if acc.name == "credits divided by 10":
+                    check("'credits divided by 10' is disabled at start-up", not enabled(acc))
             except Exception:
                 continue
+        file_items = menu_items.get("file", [])
         want_menu = ["credits times 10", "credits divided by 10", "start table of winners over",
                      "NEW GAME", "EXIT", "DISPLAY PAY TABLE"]
         shortcuts = ["A", "B", "C", "N", "X", "P"]
         check("menu 'file' holds its six items in order, each with its Ctrl shortcut",
-              [n for n, _ in menu_items] == want_menu
-              and all(re.search(rf"(?i)ctrl\W*{k}\b", keys) for (_, keys), k in zip(menu_items, shortcuts)),
-              f"{menu_items}")
+              [n for n, _, _ in file_items] == want_menu
+              and all(re.search(rf"(?i)ctrl\W*{k}\b", keys)
+                      for (_, keys, _), k in zip(file_items, shortcuts)),
+              f"{file_items}")
+        option_items = menu_items.get("options", [])
+        check("menu 'options' holds 'sound' (checked) and 'fast flashing' (not checked)",
+              [(n, c) for n, _, c in option_items] == [("sound", True), ("fast flashing", False)],
+              f"{option_items}")
         not_pictures = [n for n in [cell_name(k) for k in range(1, 16)] + ["wins left to right"]
                         if win.named(n) is None or win.named(n).getRole() != pyatspi.ROLE_IMAGE]
         check("reel cells and direction signs are exposed as images", not not_pictures,

@@ -7,14 +7,18 @@
 #include "game/symbol_description.h"
 #include "platform/graphical_button.h"
 #include "platform/line_overlay.h"
+#include "platform/media_player.h"
+#include "platform/player_files.h"
 #include "platform/surface.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 
 #include <cstdlib>
 
@@ -226,6 +230,93 @@ TEST_F(LayoutTest, MenuHasSixItemsWithTheirShortcuts) {
         EXPECT_EQ(items[i].action->shortcut(), QKeySequence(items[i].key));
         EXPECT_EQ(items[i].action->isEnabled(), items[i].enabled);
     }
+}
+
+// Writes the settings file with `text` (nothing for none; a folder in its
+// place when `folderInstead`).
+void writeSettings(const char *text, bool folderInstead = false) {
+    const QString path = platform::settingsFilePath();
+    QFile::remove(path);
+    QDir().rmdir(path);
+    QDir().mkpath(QFileInfo(path).path());
+    if (folderInstead) {
+        ASSERT_TRUE(QDir().mkpath(path));
+        return;
+    }
+    if (!text)
+        return;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+TEST_F(LayoutTest, OptionsMenuFollowsTheFileMenuAndReadsTheSettings) {
+    provideFiles(fewSymbols);
+    struct Case {
+        const char *name;
+        const char *file;
+        bool folderInstead;
+        bool sound, fastFlashing;
+    } const cases[] = {
+        {"no file", nullptr, false, true, false},
+        {"both changed", "[General]\nsound=false\nfastFlashing=true\n", false, false, true},
+        {"only sound", "[General]\nsound=false\n", false, false, false},
+        {"values that are no flags", "[General]\nsound=maybe\nfastFlashing=7\n", false, true,
+         false},
+        {"not INI at all", "\x01\x02\xff\xfe binary", false, true, false},
+        {"a folder in its place", nullptr, true, true, false},
+    };
+    for (const Case &t : cases) {
+        SCOPED_TRACE(t.name);
+        writeSettings(t.file, t.folderInstead);
+        makeWindow();
+        ASSERT_TRUE(window_->Form_Load());
+        const reelora::Controls &c = window_->controls();
+        const QList<QAction *> menus = window_->menuBar()->actions();
+        ASSERT_GE(menus.size(), 2);
+        EXPECT_EQ(menus[0], c.filer->menuAction());
+        EXPECT_EQ(menus[1], c.options->menuAction());
+        EXPECT_EQ(c.options->title(), QStringLiteral("&options"));
+        ASSERT_EQ(c.options->actions().size(), 2);
+        EXPECT_EQ(c.options->actions()[0], c.sound);
+        EXPECT_EQ(c.options->actions()[1], c.fastFlashing);
+        EXPECT_EQ(c.sound->text(), QStringLiteral("sound"));
+        EXPECT_EQ(c.fastFlashing->text(), QStringLiteral("fast flashing"));
+        EXPECT_TRUE(c.sound->isCheckable());
+        EXPECT_TRUE(c.fastFlashing->isCheckable());
+        EXPECT_EQ(c.sound->isChecked(), t.sound);
+        EXPECT_EQ(c.fastFlashing->isChecked(), t.fastFlashing);
+        EXPECT_EQ(c.MediaPlayer1->muted(), !t.sound);
+        window_.reset();
+    }
+    QDir().rmdir(platform::settingsFilePath());
+}
+
+// A choice holds for the next game: it is written to the settings file.
+TEST_F(LayoutTest, OptionsChosenAreKeptForTheNextGame) {
+    provideFiles(fewSymbols);
+    writeSettings(nullptr);
+    makeWindow();
+    ASSERT_TRUE(window_->Form_Load());
+    window_->controls().sound->trigger();
+    EXPECT_TRUE(window_->controls().MediaPlayer1->muted());
+    window_->controls().fastFlashing->trigger();
+    window_.reset();
+    {
+        QSettings file(platform::settingsFilePath(), QSettings::IniFormat);
+        EXPECT_EQ(file.value(QStringLiteral("sound")).toString(), QStringLiteral("false"));
+        EXPECT_EQ(file.value(QStringLiteral("fastFlashing")).toString(), QStringLiteral("true"));
+    }
+    makeWindow();
+    ASSERT_TRUE(window_->Form_Load());
+    EXPECT_FALSE(window_->controls().sound->isChecked());
+    EXPECT_TRUE(window_->controls().fastFlashing->isChecked());
+    window_->controls().sound->trigger();
+    EXPECT_FALSE(window_->controls().MediaPlayer1->muted());
+    window_.reset();
+    makeWindow();
+    ASSERT_TRUE(window_->Form_Load());
+    EXPECT_TRUE(window_->controls().sound->isChecked());
 }
 
 TEST_F(LayoutTest, StartUpStateAndFirstSymbols) {

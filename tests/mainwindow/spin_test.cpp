@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include "game/symbol_description.h"
+#include "platform/events.h"
 #include "platform/graphical_button.h"
 #include "platform/line_overlay.h"
 #include "platform/media_player.h"
@@ -23,7 +24,10 @@ using namespace reelora_test;
 
 namespace {
 
-class SpinTest : public WindowTest {};
+class SpinTest : public WindowTest {
+protected:
+    QTemporaryDir fastFolder_;
+};
 
 std::vector<int> visibleSegments(const reelora &window) {
     std::vector<int> shown;
@@ -72,8 +76,9 @@ TEST_F(SpinTest, CellsScrollStopOnTimeAndRestOnTheirSymbols) {
         }
         lockedThroughout = lockedThroughout && !c.Command1->isEnabled() &&
                            !c.Command3->isEnabled() && !c.Command6->isEnabled() &&
-                           !c.filer->menuAction()->isVisible() && window.spinInProgress() &&
-                           s.spinning;
+                           !c.filer->menuAction()->isVisible() &&
+                           !c.options->menuAction()->isVisible() && !c.sound->isEnabled() &&
+                           !c.fastFlashing->isEnabled() && window.spinInProgress() && s.spinning;
         for (int i = 1; i <= 5; ++i)
             lockedThroughout =
                 lockedThroughout && !c.Commandlines[static_cast<std::size_t>(i)]->isEnabled();
@@ -134,6 +139,9 @@ TEST_F(SpinTest, CellsScrollStopOnTimeAndRestOnTheirSymbols) {
     EXPECT_TRUE(c.Commandlines[5]->isEnabled());
     EXPECT_TRUE(c.Commandcre[10]->isEnabled());
     EXPECT_TRUE(c.filer->menuAction()->isVisible());
+    EXPECT_TRUE(c.options->menuAction()->isVisible());
+    EXPECT_TRUE(c.sound->isEnabled());
+    EXPECT_TRUE(c.fastFlashing->isEnabled());
     EXPECT_TRUE(c.times->isEnabled());
     EXPECT_FALSE(c.divides->isEnabled());
     EXPECT_EQ(window.focusWidget(), c.Command1);
@@ -429,39 +437,57 @@ bool allPixelsBlack(const QImage &image) {
     return true;
 }
 
-TEST_F(SpinTest, BetMaxWithOneSymbolFlashesEveryCellAtASafePace) {
-    provideFiles(1);
-    std::vector<float> values;
-    scriptEndingOn(cells({0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}), 1).appendTo(values);
-    reelora &window = loadWindow(values);
-    const reelora::Controls &c = window.controls();
+// BET MAX in a folder with a single symbol picture: every line pays, a big
+// win, and every cell flashes through both strobes. By default a cell turns
+// dark at most every 375 ms; with "fast flashing" on, in every cycle.
+TEST_F(SpinTest, BetMaxWithOneSymbolFlashesEveryCellAtTheChosenPace) {
+    for (const bool fast : {false, true}) {
+        SCOPED_TRACE(fast ? "fast flashing" : "by default");
+        provideFiles(1, QString(), fast ? fastFolder_.path() : QString());
+        std::vector<float> values;
+        scriptEndingOn(cells({0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}), 1)
+            .appendTo(values);
+        reelora &window = loadWindow(values);
+        const reelora::Controls &c = window.controls();
+        EXPECT_FALSE(c.fastFlashing->isChecked());
+        if (fast)
+            c.fastFlashing->trigger();
 
-    CellFlashes seen;
-    std::array<bool, 16> wasDark{};
-    beforeClockStep_ = [&] {
-        const double nowMs = std::chrono::duration<double, std::milli>(time_.now()).count();
-        for (std::size_t k = 1; k <= 15; ++k) {
-            const bool dark = showsDark(c.Image1[k]->picture());
-            if (dark && !wasDark[k]) {
-                seen.darkFromMs[k].push_back(nowMs);
-                if (seen.darkFromMs[k].size() == 1)
-                    seen.wholeSquareDark[k] = allPixelsBlack(c.Image1[k]->grab().toImage());
+        CellFlashes seen;
+        std::array<bool, 16> wasDark{};
+        beforeClockStep_ = [&] {
+            const double nowMs = std::chrono::duration<double, std::milli>(time_.now()).count();
+            for (std::size_t k = 1; k <= 15; ++k) {
+                const bool dark = showsDark(c.Image1[k]->picture());
+                if (dark && !wasDark[k]) {
+                    seen.darkFromMs[k].push_back(nowMs);
+                    if (seen.darkFromMs[k].size() == 1)
+                        seen.wholeSquareDark[k] = allPixelsBlack(c.Image1[k]->grab().toImage());
+                }
+                wasDark[k] = dark;
             }
-            wasDark[k] = dark;
+        };
+        c.Command6->click();
+        beforeClockStep_ = nullptr;
+        ASSERT_EQ(window.lastSettlement().strobes.size(), 2u) << "a big win flashes twice";
+        for (std::size_t k = 1; k <= 15; ++k) {
+            SCOPED_TRACE(k);
+            const std::vector<double> &from = seen.darkFromMs[k];
+            // 300 cycles of two clock steps, 31.25 ms.
+            if (fast) {
+                ASSERT_EQ(from.size(), 300u);
+                for (std::size_t i = 1; i < from.size(); ++i)
+                    EXPECT_NEAR(from[i] - from[i - 1], 31.25, 1e-6) << "flash " << i;
+            } else {
+                EXPECT_GE(from.size(), 20u);
+                for (std::size_t i = 1; i < from.size(); ++i)
+                    EXPECT_GE(from[i] - from[i - 1], 375.0) << "flash " << i;
+            }
+            EXPECT_TRUE(seen.wholeSquareDark[k]);
+            EXPECT_FALSE(wasDark[k]);
+            EXPECT_EQ(c.Image1[k]->picture(), window.frames()[0]);
         }
-    };
-    c.Command6->click();
-    ASSERT_EQ(window.lastSettlement().strobes.size(), 2u) << "a big win flashes twice";
-    for (std::size_t k = 1; k <= 15; ++k) {
-        SCOPED_TRACE(k);
-        const std::vector<double> &from = seen.darkFromMs[k];
-        // 300 cycles of 31.25 ms: a flash at most every 406.25 ms.
-        EXPECT_GE(from.size(), 20u);
-        for (std::size_t i = 1; i < from.size(); ++i)
-            EXPECT_GE(from[i] - from[i - 1], 375.0) << "flash " << i;
-        EXPECT_TRUE(seen.wholeSquareDark[k]);
-        EXPECT_FALSE(wasDark[k]);
-        EXPECT_EQ(c.Image1[k]->picture(), window.frames()[0]);
+        window_.reset();
     }
 }
 
@@ -571,6 +597,27 @@ TEST_F(SpinTest, EnterAndKeypadEnterSpin) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(settled, 2);
     EXPECT_EQ(c.Text3->text(), QStringLiteral("2498"));
+}
+
+// With the sound off a spin and its flashes make no beep and no wave file
+// plays; the game goes on as before.
+TEST_F(SpinTest, SoundOffSilencesBeepsAndWaveFiles) {
+    provideFiles();
+    std::vector<float> values;
+    scriptEndingOn(cells(noWinTop, {0, 0, 12, 1, 1}, noWinBottom), 50).appendTo(values);
+    reelora &window = loadWindow(values);
+    const reelora::Controls &c = window.controls();
+    ASSERT_TRUE(c.sound->isChecked());
+    c.sound->trigger();
+    bool mutedThroughout = true;
+    QObject::connect(&window, &reelora::animationPass, &window,
+                     [&] { mutedThroughout = mutedThroughout && c.MediaPlayer1->muted(); });
+    const int beepsBefore = platform::beepCount();
+    c.Command1->click();
+    EXPECT_TRUE(mutedThroughout);
+    EXPECT_EQ(platform::beepCount(), beepsBefore);
+    EXPECT_GT(window.strobeCycleCount(), 0);
+    EXPECT_EQ(c.Text3->text(), QStringLiteral("2502"));
 }
 
 TEST_F(SpinTest, MenuCommandsCallTheirWindows) {

@@ -9,6 +9,7 @@
 #include "game/symbol_draw.h"
 #include "mainwindow/reelora.h"
 #include "platform/dialogs.h"
+#include "platform/player_files.h"
 #include "platform/time_source.h"
 
 #include <QCoreApplication>
@@ -105,6 +106,8 @@ protected:
 
     void TearDown() override {
         window_.reset();
+        // The options a test chose are not the next test's.
+        QFile::remove(platform::settingsFilePath());
         platform::setErrorObserver(nullptr);
         platform::setTimeSource(nullptr);
         QDir::setCurrent(previousFolder_);
