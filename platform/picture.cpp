@@ -15,6 +15,7 @@
 #include <jpeglib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <csetjmp>
 #include <cstdlib>
@@ -239,7 +240,7 @@ QByteArray convertToSvg(const QByteArray &bytes, const EmfLayout &layout, bool *
 }
 
 PictureLoad drawEmf(const QByteArray &bytes, const EmfLayout &layout, QColor background,
-                    QSize visible) {
+                    QSize visible, qreal devicePixelRatio) {
     bool converted = false;
     const QByteArray svg = convertToSvg(bytes, layout, &converted);
     if (!converted)
@@ -251,29 +252,36 @@ PictureLoad drawEmf(const QByteArray &bytes, const EmfLayout &layout, QColor bac
     // Only what will be shown is drawn: a picture larger than the canvas it
     // is meant for costs no more memory than the canvas.
     const QSize drawn = visible.isValid() ? layout.ownSize.boundedTo(visible) : layout.ownSize;
-    QImage image(drawn, QImage::Format_ARGB32_Premultiplied);
+    const QSize device = devicePixels(drawn, devicePixelRatio);
+    if (device.width() > kMaxPictureSide || device.height() > kMaxPictureSide)
+        return failed(QStringLiteral("the picture is larger than %1 × %1 pixels on this screen")
+                          .arg(kMaxPictureSide));
+    QImage image(device, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return outOfMemory();
     image.fill(background);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(image.rect());
-    // One SVG unit per pixel, from the top-left; what lies outside is cut.
-    renderer.render(&painter, QRectF(QPointF(0, 0), renderer.viewBoxF().size()));
+    // One SVG unit per pixel of the picture's own size, from the top-left;
+    // what lies outside is cut.
+    renderer.render(&painter, QRectF(QPointF(0, 0), renderer.viewBoxF().size() * devicePixelRatio));
     painter.end();
+    image.setDevicePixelRatio(devicePixelRatio);
     return PictureLoad{image, {}};
 }
 
 PictureLoad loadEmfWithin(const QByteArray &bytes, QColor background, QSize visible,
-                          WorkReservation &reservation) {
+                          qreal devicePixelRatio, WorkReservation &reservation) {
     const EmfCheck check = checkEmfRecords(bytes);
     if (!check.layout)
         return failed(check.error);
     reservation.growTo(check.layout->work);
-    return drawEmf(bytes, *check.layout, background, visible);
+    return drawEmf(bytes, *check.layout, background, visible, devicePixelRatio);
 }
 
-PictureLoad loadFile(const QString &path, QColor background, QSize visible) {
+PictureLoad loadFile(const QString &path, QColor background, QSize visible,
+                     qreal devicePixelRatio) {
     const QFileInfo info(path);
     if (!info.exists())
         return failed(QStringLiteral("the file does not exist"));
@@ -293,7 +301,7 @@ PictureLoad loadFile(const QString &path, QColor background, QSize visible) {
     if (bytes.size() > kMaxPictureFileBytes)
         return failed(QStringLiteral("the file is too large"));
     if (info.suffix().compare(QLatin1String("emf"), Qt::CaseInsensitive) == 0)
-        return loadEmfWithin(bytes, background, visible, reservation);
+        return loadEmfWithin(bytes, background, visible, devicePixelRatio, reservation);
     // A decoded raster picture costs its pixels, as a bitmap inside an EMF
     // picture does.
     QBuffer buffer;
@@ -306,33 +314,97 @@ PictureLoad loadFile(const QString &path, QColor background, QSize visible) {
     return loadRaster(bytes, visible);
 }
 
+// A ratio that is not a positive number is taken for a screen of ratio 1.
+qreal usableRatio(qreal devicePixelRatio) {
+    return devicePixelRatio > 0 && std::isfinite(devicePixelRatio) ? devicePixelRatio : 1;
+}
+
 } // namespace
 
-PictureLoad loadEmf(const QByteArray &bytes, QColor background, QSize visible) {
+int devicePixels(int logical, qreal devicePixelRatio) {
+    return static_cast<int>(std::lround(static_cast<double>(logical) * devicePixelRatio));
+}
+
+QSize devicePixels(QSize logical, qreal devicePixelRatio) {
+    return {devicePixels(logical.width(), devicePixelRatio),
+            devicePixels(logical.height(), devicePixelRatio)};
+}
+
+QSize logicalSize(const QImage &image) {
+    return image.deviceIndependentSize().toSize();
+}
+
+QString variantPath(const QString &path, qreal devicePixelRatio) {
+    const QFileInfo info(path);
+    const QString variant = QStringLiteral("%1@%2x").arg(info.completeBaseName(),
+                                                         QString::number(devicePixelRatio, 'g', 6));
+    const QString name = info.suffix().isEmpty() ? variant : variant + '.' + info.suffix();
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? name : path.left(slash + 1) + name;
+}
+
+QImage pictureForScreen(const QImage &own, const QString &path, qreal devicePixelRatio,
+                        const std::function<QImage(const QString &)> &load) {
+    if (own.isNull() || !(devicePixelRatio > 1) || !std::isfinite(devicePixelRatio))
+        return own;
+    const QSize ownSize = logicalSize(own);
+    const auto usable = [&](qreal ratio) {
+        QImage variant = load(variantPath(path, ratio));
+        if (variant.isNull() || variant.size() != devicePixels(ownSize, ratio))
+            return QImage();
+        variant.setDevicePixelRatio(ratio);
+        return variant;
+    };
+    if (QImage exact = usable(devicePixelRatio); !exact.isNull())
+        return exact;
+    constexpr qreal twice = 2;
+    if (devicePixelRatio == twice)
+        return own;
+    QImage dense = usable(twice);
+    if (dense.isNull())
+        return own;
+    // A denser screen than the variant's enlarges it when painting; a less
+    // dense one gets it resampled once here rather than at every paint.
+    if (devicePixelRatio > twice)
+        return dense;
+    QImage fitted = dense.scaled(devicePixels(ownSize, devicePixelRatio), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(devicePixelRatio);
+    return fitted;
+}
+
+PictureLoad loadEmf(const QByteArray &bytes, QColor background, QSize visible,
+                    qreal devicePixelRatio) {
     try {
         WorkReservation reservation(0);
-        return loadEmfWithin(bytes, background, visible, reservation);
+        return loadEmfWithin(bytes, background, visible, usableRatio(devicePixelRatio),
+                             reservation);
     } catch (const std::bad_alloc &) {
         return outOfMemory();
     }
 }
 
-PictureLoad loadPicture(const QString &path, QColor background, QSize visible) {
+PictureLoad loadPicture(const QString &path, QColor background, QSize visible,
+                        qreal devicePixelRatio) {
     try {
-        return loadFile(path, background, visible);
+        return loadFile(path, background, visible, usableRatio(devicePixelRatio));
     } catch (const std::bad_alloc &) {
         return outOfMemory();
     }
 }
 
 QImage drawOnCanvas(const QImage &picture, QSize canvas, QColor background) {
-    QImage out(canvas, QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = picture.devicePixelRatio();
+    QImage out(devicePixels(canvas, ratio), QImage::Format_ARGB32_Premultiplied);
     if (out.isNull())
         return out;
     out.fill(background);
+    // Painted in device pixels, before the canvas carries its ratio, so that
+    // no scaling can blur a pixel.
     QPainter painter(&out);
-    painter.drawImage(QPoint(0, 0), picture);
+    painter.drawImage(QRect(QPoint(0, 0), picture.size()), picture, picture.rect());
     painter.end();
+    out.setDevicePixelRatio(ratio);
     return out;
 }
 

@@ -2,6 +2,7 @@
 add_executable(reelora_picture_tests
   "${CMAKE_CURRENT_LIST_DIR}/picture_test.cpp"
   "${CMAKE_CURRENT_LIST_DIR}/picture_limits_test.cpp"
+  "${CMAKE_CURRENT_LIST_DIR}/picture_density_test.cpp"
   "${CMAKE_CURRENT_LIST_DIR}/render_test.cpp")
 target_link_libraries(reelora_picture_tests PRIVATE
   reelora_platform reelora_qt_test_main Qt6::Svg GTest::gtest)

@@ -75,6 +75,37 @@ TEST_F(RenderTool, WritesThePictureAtItsOwnSizeOnRequest) {
     EXPECT_EQ(QColor(cut.pixel(50, 50)), QColor(Qt::white));
 }
 
+TEST_F(RenderTool, DrawsForADenserScreenOnRequest) {
+    const QString in =
+        write("wide.emf", emftest::pictureWithRectangle(QRect(0, 0, 120, 30), QSize(120, 30),
+                                                        QRect(10, 5, 20, 20), QColor(0, 0, 255)));
+    ASSERT_EQ(render({"--ratio", "2", in, path("canvas.png")}).exitCode, 0);
+    const QImage canvas(path("canvas.png"));
+    EXPECT_EQ(canvas.size(), QSize(146, 146));
+    EXPECT_EQ(QColor(canvas.pixel(40, 30)), QColor(0, 0, 255));
+    EXPECT_EQ(QColor(canvas.pixel(15, 30)), QColor(Qt::white));
+    EXPECT_EQ(QColor(canvas.pixel(65, 30)), QColor(Qt::white));
+    // The converter puts the rectangle's sides on half pixels, which a
+    // picture of its own size must blend; twice as many device pixels take
+    // them whole.
+    for (int x = 0; x < canvas.width(); ++x) {
+        const QColor pixel(canvas.pixel(x, 30));
+        EXPECT_TRUE(pixel == QColor(0, 0, 255) || pixel == QColor(Qt::white)) << x;
+    }
+
+    ASSERT_EQ(render({"--own-size", "--ratio", "1.5", in, path("own.png")}).exitCode, 0);
+    EXPECT_EQ(QImage(path("own.png")).size(), QSize(180, 45));
+
+    for (const QStringList &bad : {QStringList{"--ratio", "0", in, path("a.png")},
+                                   QStringList{"--ratio", "two", in, path("a.png")},
+                                   QStringList{in, path("a.png"), "--ratio"}}) {
+        const ToolRun run = render(bad);
+        EXPECT_EQ(run.exitCode, 2) << bad.join(' ').toStdString();
+        EXPECT_TRUE(run.errors.contains("usage: reelora-render")) << run.errors.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path("a.png")));
+}
+
 TEST_F(RenderTool, RefusesWhatTheGameRefusesAndWritesNothing) {
     const QByteArray good = emftest::pictureWithRectangle(QRect(0, 0, 73, 73), QSize(73, 73),
                                                           QRect(1, 1, 5, 5), Qt::red);

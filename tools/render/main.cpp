@@ -1,9 +1,10 @@
-// reelora-render [--own-size] IN OUT.png
+// reelora-render [--own-size] [--ratio R] IN OUT.png
 //
 // Loads a picture file the way the game loads its symbols and writes what
 // the game would draw: the 73 × 73 symbol canvas on white, or with
 // --own-size the picture alone at its own size, which is at most 4096 × 4096
-// pixels (larger pictures are refused).
+// pixels (larger pictures are refused); with --ratio, in the device pixels
+// of a screen of R device pixels per pixel (146 × 146 at 2).
 
 #include "platform/picture.h"
 
@@ -19,9 +20,10 @@ constexpr int kRefused = 1;
 constexpr int kBadArguments = 2;
 
 void printUsage(std::FILE *to) {
-    std::fputs("usage: reelora-render [--own-size] IN OUT.png\n"
+    std::fputs("usage: reelora-render [--own-size] [--ratio R] IN OUT.png\n"
                "  draws IN on the 73 x 73 symbol canvas, or with --own-size at its own\n"
-               "  size (at most 4096 x 4096 pixels), and writes it to OUT.png\n",
+               "  size (at most 4096 x 4096 pixels), and writes it to OUT.png; with\n"
+               "  --ratio R (1 to 8) as a screen of R device pixels per pixel shows it\n",
                to);
 }
 
@@ -34,11 +36,22 @@ int main(int argc, char **argv) {
     QGuiApplication app(argc, argv);
 
     bool ownSize = false;
+    double ratio = 1;
     QStringList files;
     const QStringList arguments = app.arguments().mid(1);
-    for (const QString &argument : arguments) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
         if (argument == QLatin1String("--own-size")) {
             ownSize = true;
+        } else if (argument == QLatin1String("--ratio")) {
+            bool ok = false;
+            ratio = i + 1 < arguments.size() ? arguments[i + 1].toDouble(&ok) : 0;
+            if (!ok || !(ratio >= 1 && ratio <= 8)) {
+                std::fputs("reelora-render: --ratio needs a number from 1 to 8\n", stderr);
+                printUsage(stderr);
+                return kBadArguments;
+            }
+            ++i;
         } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             printUsage(stdout);
             return EXIT_SUCCESS;
@@ -58,13 +71,14 @@ int main(int argc, char **argv) {
     const QString &out = files[1];
 
     const platform::PictureLoad loaded =
-        platform::loadPicture(in, Qt::white, ownSize ? QSize() : platform::symbolCanvasSize);
+        platform::loadPicture(in, Qt::white, ownSize ? QSize() : platform::symbolCanvasSize, ratio);
     if (!loaded.image) {
         std::fprintf(stderr, "reelora-render: %s: %s\n", qPrintable(in), qPrintable(loaded.error));
         return kRefused;
     }
     // What a player sees: the picture over the background it is drawn on.
-    const QSize canvas = ownSize ? loaded.image->size() : platform::symbolCanvasSize;
+    const QSize canvas =
+        ownSize ? platform::logicalSize(*loaded.image) : platform::symbolCanvasSize;
     const QImage drawn =
         platform::drawOnCanvas(*loaded.image, canvas).convertToFormat(QImage::Format_RGB32);
     if (!drawn.save(out, "PNG")) {
