@@ -4,6 +4,7 @@
 #include "reelora_version.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -20,6 +21,16 @@ std::string playerDataFolderHere() {
     return "~/.local/share/reelora";
 }
 
+// The installed data folder as this executable finds it, for the help
+// text; the folder it was built for when the executable cannot be found.
+std::string installedDataFolderHere() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || executable.empty())
+        return REELORA_DATA_INSTALLED;
+    return (executable.parent_path() / REELORA_DATA_FROM_BINDIR).lexically_normal().string();
+}
+
 std::string helpText() {
     return std::string(usageText) + "\n" + reelora_build::title +
            " is a reel game of chance played for play money.\n"
@@ -31,8 +42,10 @@ std::string helpText() {
            "The game plays in the first of these folders that holds 0.emf:\n"
            "  1. the current directory (so you can play with pictures of your own);\n"
            "  2. the folder of the executable (a build or a portable folder);\n"
-           "  3. the installed data folder, ../share/reelora beside the executable's\n"
-           "     folder (" REELORA_DATA_INSTALLED ").\n"
+           "  3. the installed data folder, " REELORA_DATA_FROM_BINDIR " from the executable's\n"
+           "     folder (here " +
+           installedDataFolderHere() +
+           ").\n"
            "It reads the symbol pictures 0.emf to 49.emf, the lines-button pictures\n"
            "1.jpg, 3.jpg, 5.jpg, 7.jpg and 9.jpg and the sounds clink.wav, chimes.wav,\n"
            "clunk.wav and jackpot.wav from that folder.\n"

@@ -1,0 +1,252 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+"""The installed game, played from a staged prefix.
+
+Installs the build into a DESTDIR staging folder and starts the staged game
+from an unrelated working directory, with a home and XDG folders of its own,
+on a virtual X display. It presses SPIN through the accessibility bus, which
+also tells the cells and the balance, and then EXIT and types the name that
+follows with xdotool. The game must
+find its pictures in the staged data folder, keep the table of winners in the
+player's data folder, and leave every file of the staged prefix as it was.
+
+Run inside a D-Bus session: dbus-run-session -- python3 staged_game_test.py BUILD_DIR
+"""
+
+import hashlib
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+TITLE = "REELORA"
+NAME = "Tester"
+failures = []
+
+
+def check(what, passed, detail=""):
+    print(f"{'PASS' if passed else 'FAIL'}: {what}{f' ({detail})' if detail and not passed else ''}",
+          flush=True)
+    if not passed:
+        failures.append(what)
+    return passed
+
+
+def wait_for(predicate, timeout, interval=0.1):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        try:
+            if predicate():
+                return True
+        except Exception:
+            pass
+        time.sleep(interval)
+    return False
+
+
+def record(name, credits):
+    return name.encode("cp1252").ljust(20, b" ")[:20] + struct.pack("<i", credits)
+
+
+def snapshot(root):
+    """Every path under root, with the checksum of each file."""
+    seen = {}
+    for folder, dirs, files in os.walk(root):
+        for d in dirs:
+            seen[os.path.relpath(os.path.join(folder, d), root) + "/"] = None
+        for f in files:
+            path = os.path.join(folder, f)
+            with open(path, "rb") as stream:
+                seen[os.path.relpath(path, root)] = hashlib.sha256(stream.read()).hexdigest()
+    return seen
+
+
+def fresh(acc):
+    try:
+        acc.clear_cache()
+    except Exception:
+        pass
+    return acc
+
+
+def walk(acc, depth=0):
+    yield acc
+    if depth > 30:
+        return
+    for i in range(fresh(acc).childCount):
+        child = acc.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def find_frame(pid, title, timeout):
+    found = []
+
+    def look():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is None or app.get_process_id() != pid:
+                continue
+            for j in range(app.childCount):
+                frame = app.getChildAtIndex(j)
+                if frame is not None and frame.name == title and \
+                        frame.getState().contains(pyatspi.STATE_SHOWING):
+                    found.append(frame)
+                    return True
+        return False
+
+    return found[0] if wait_for(look, timeout, 0.2) else None
+
+
+def named(frame, name, roles):
+    for acc in walk(frame):
+        if fresh(acc).name == name and acc.getRole() in roles:
+            return acc
+    return None
+
+
+def cells(frame):
+    """The descriptions of the fifteen reel cells, which name their symbols."""
+    return [fresh(named(frame, f"reel {k % 5 + 1}, row {k // 5 + 1}", (pyatspi.ROLE_IMAGE,
+                                                                        pyatspi.ROLE_ICON,
+                                                                        pyatspi.ROLE_LABEL)))
+            .description for k in range(15)]
+
+
+def text_of(acc):
+    t = fresh(acc).queryText()
+    return t.getText(0, t.characterCount)
+
+
+def press(acc):
+    action = acc.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press") if "Press" in names else 0)
+
+
+def xdotool(*arguments):
+    return subprocess.run(["xdotool", *arguments], capture_output=True, text=True, timeout=20)
+
+
+def focus(title):
+    found = xdotool("search", "--sync", "--onlyvisible", "--name", f"^{title}$").stdout.split()
+    return bool(found) and xdotool("windowfocus", "--sync", found[0]).returncode == 0
+
+
+def main():
+    build = sys.argv[1]
+    work = tempfile.mkdtemp(prefix="reelora-staged.")
+    stage = os.path.join(work, "stage")
+    home = os.path.join(work, "home")
+    elsewhere = os.path.join(work, "elsewhere")
+    for folder in (home, elsewhere):
+        os.makedirs(folder)
+    xvfb = bus = game = None
+    try:
+        installed = subprocess.run(["cmake", "--install", build, "--prefix", "/usr"],
+                                   env=dict(os.environ, DESTDIR=stage), capture_output=True,
+                                   text=True)
+        if not check("the build installs into a staging folder", installed.returncode == 0,
+                     installed.stderr):
+            return
+        staged_game = os.path.join(stage, "usr/bin/reelora")
+        before = snapshot(stage)
+
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("XDG_", "QT_", "DISPLAY", "WAYLAND"))}
+        env.update(HOME=home, XDG_DATA_HOME=f"{home}/data", XDG_CONFIG_HOME=f"{home}/config",
+                   XDG_CACHE_HOME=f"{home}/cache", XDG_STATE_HOME=f"{home}/state",
+                   XDG_RUNTIME_DIR=f"{home}/runtime", QT_QPA_PLATFORM="xcb",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", PULSE_SERVER="/nonexistent",
+                   # This test is about where files go; leaks are the other tests' business.
+                   ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0")
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+        player = os.path.join(env["XDG_DATA_HOME"], "reelora")
+        os.makedirs(player)
+        seeded = [("LOW", 10 - k) for k in range(10)]
+        with open(os.path.join(player, "name.dat"), "wb") as stream:
+            stream.write(b"".join(record(n, c) for n, c in seeded))
+
+        # Xvfb picks a free display itself and names it once it listens, so
+        # that runs side by side never share one.
+        reader, writer = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-screen", "0", "1024x768x24",
+                                 "-nolisten", "tcp"], pass_fds=(writer,),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(writer)
+        with os.fdopen(reader) as named_display:
+            display = named_display.readline().strip()
+        if not check("the virtual display starts", display.isdigit()):
+            return
+        env["DISPLAY"] = os.environ["DISPLAY"] = f":{display}"
+        # In a process group of its own, so that its bus goes with it.
+        bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                               env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               start_new_session=True)
+
+        game = subprocess.Popen([staged_game], cwd=elsewhere, env=env, stderr=subprocess.PIPE,
+                                text=True)
+        frame = find_frame(game.pid, TITLE, 60)
+        if not check("the staged game finds its pictures and shows its window",
+                     frame is not None and game.poll() is None):
+            return
+        focus(TITLE)
+        spin = named(frame, "SPIN", (pyatspi.ROLE_PUSH_BUTTON,))
+        total = named(frame, "total credits", (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY))
+        if not check("SPIN and total credits are found", spin is not None and total is not None):
+            return
+        ready = lambda: fresh(spin).getState().contains(pyatspi.STATE_SENSITIVE)
+        wait_for(ready, 20)
+        shown = cells(frame)
+        press(spin)
+        check("the reels turn", wait_for(lambda: cells(frame) != shown, 30))
+        check("the spin ends", wait_for(ready, 60))
+        balance = text_of(total).strip()
+        check("the balance is shown", balance.lstrip("-").isdigit(), balance)
+
+        focus(TITLE)
+        xdotool("key", "ctrl+x")  # EXIT
+        entry = f"{TITLE} - table of winners"
+        if check("the table of winners asks for a name", focus(entry)):
+            xdotool("type", "--delay", "30", NAME)
+            xdotool("key", "Return")
+        try:
+            game.wait(60)
+        except subprocess.TimeoutExpired:
+            pass
+        check("the game ends with 0", game.returncode == 0, f"{game.returncode}: {game.stderr.read()}")
+
+        expected = [(NAME, int(balance) if balance.lstrip("-").isdigit() else 0)] + seeded[1:]
+        with open(os.path.join(player, "name.dat"), "rb") as stream:
+            saved = stream.read()
+        check("the winner is saved in the player's data folder",
+              saved == b"".join(record(n, c) for n, c in expected), repr(saved[:48]))
+        check("nothing appears in the working directory", not os.listdir(elsewhere),
+              ", ".join(os.listdir(elsewhere)))
+        after = snapshot(stage)
+        changed = sorted(p for p in set(before) | set(after) if before.get(p, 0) != after.get(p, 0))
+        check("every file of the staged prefix is unchanged", not changed, ", ".join(changed))
+    finally:
+        for process in (game, xvfb):
+            if process is not None and process.poll() is None:
+                process.kill()
+                process.wait()
+        if bus is not None:
+            try:
+                os.killpg(bus.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            bus.wait()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
+    print(f"{len(failures)} failed" if failures else "all passed")
+    sys.exit(1 if failures else 0)
