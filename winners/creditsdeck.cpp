@@ -84,6 +84,8 @@ void creditsdeck::Form_Activate() {
             // the file can hold.
             winner.credits = shared_.totalcredits.toInt32Clamped();
             Textdata[i]->setReadOnly(false);
+            // A first-time player is told what the empty row is for.
+            Textdata[i]->setPlaceholderText(QStringLiteral("type your name, then Enter"));
             Textdata[i]->setFocus();
             if (fromFile_) {
                 Textdata[i]->setText(QString(22, QChar(' ')) +
@@ -103,6 +105,9 @@ void creditsdeck::Form_Activate() {
 bool creditsdeck::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
+        // The hint goes at the first key, whether or not it types anything.
+        if (auto *row = qobject_cast<QLineEdit *>(watched); row && !row->isReadOnly())
+            row->setPlaceholderText(QString());
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
             key->text() == QStringLiteral("\r")) {
             for (int i = 0; i < winnersCount; ++i) {

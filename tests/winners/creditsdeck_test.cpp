@@ -132,6 +132,10 @@ TEST_F(NameEntry, ABalanceThatBeatsARowTakesItAndEnterSavesTheName) {
     EXPECT_EQ(row(8)->text(), QString());
     EXPECT_FALSE(row(8)->isReadOnly());
     EXPECT_EQ(deck->focusWidget(), row(8));
+    // The empty row says what to do; the other rows say nothing.
+    EXPECT_EQ(row(8)->placeholderText(), QStringLiteral("type your name, then Enter"));
+    EXPECT_EQ(row(9)->placeholderText(), QString());
+    EXPECT_EQ(row(7)->placeholderText(), QString());
     EXPECT_EQ(row(9)->text(), QString());
     EXPECT_TRUE(row(9)->isReadOnly());
 
@@ -142,7 +146,9 @@ TEST_F(NameEntry, ABalanceThatBeatsARowTakesItAndEnterSavesTheName) {
     EXPECT_EQ(row(0)->text(), shown("ANONYMOUS", 50000));
 
     QSignalSpy returned(row(8), &QLineEdit::returnPressed);
-    type(row(8), "AB");
+    type(row(8), "A");
+    EXPECT_EQ(row(8)->placeholderText(), QString()); // gone at the first key
+    type(row(8), "B");
     QTest::keyClick(row(8), Qt::Key_Return);
     EXPECT_EQ(returned.count(), 0); // the row never saw the Enter
     EXPECT_EQ(endings, std::vector<int>{0});
@@ -215,6 +221,16 @@ TEST_F(NameEntry, EnterWithoutTypingStoresTwentySpaces) {
     enterIn(1);
     QByteArray expected = handDefaultTable();
     expected.replace(24, 24, handRecord("", 47000));
+    EXPECT_EQ(readBytes(file()), expected);
+}
+
+// The hint is no name: Enter in the empty row stores blanks.
+TEST_F(NameEntry, TheHintIsNotStored) {
+    open(credits(12000));
+    ASSERT_FALSE(row(8)->placeholderText().isEmpty());
+    enterIn(8);
+    QByteArray expected = handDefaultTable();
+    expected.replace(8 * 24, 24, handRecord("", 12000));
     EXPECT_EQ(readBytes(file()), expected);
 }
 
