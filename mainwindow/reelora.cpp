@@ -419,6 +419,19 @@ bool reelora::Form_Load() {
     return true;
 }
 
+// The game cannot start without `file`: a message in whole sentences that
+// names the file, the folder and the reason.
+void reelora::reportStartFailure(const QString &what, const QString &file, const QString &reason) {
+    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    QString message = platform::asSentence(
+        QStringLiteral("%1 \"%2\" cannot be loaded from the folder \"%3\", so the game cannot "
+                       "start")
+            .arg(what, file, folder));
+    if (!reason.isEmpty())
+        message += QLatin1Char(' ') + platform::asSentence(reason);
+    platform::reportError(this, QString::fromUtf8(reelora_build::title), message);
+}
+
 bool reelora::loadLinesPictures() {
     platform::GraphicalButton *first = c_.Commandlines[1];
     const float width = scaleWidth / 13.0f;
@@ -428,11 +441,8 @@ bool reelora::loadLinesPictures() {
         const QString name = QStringLiteral("%1.jpg").arg(k);
         const platform::PictureLoad picture = platform::loadPicture(name);
         if (!picture.image) {
-            platform::reportError(
-                this, QString::fromUtf8(reelora_build::title),
-                QStringLiteral("The picture \"%1\" is missing or cannot be loaded from the "
-                               "folder %2.\n%3")
-                    .arg(name, QDir::toNativeSeparators(QDir::currentPath()), picture.error));
+            reportStartFailure(QStringLiteral("the picture of the lines button"), name,
+                               picture.error);
             return false;
         }
         platform::GraphicalButton *button = c_.Commandlines[static_cast<std::size_t>(i)];
@@ -450,11 +460,7 @@ bool reelora::loadSymbolPictures() {
     platform::SymbolSet set = platform::takeSymbolSet();
     if (set.canvases.empty()) {
         const QString name = QStringLiteral("%1.emf").arg(0);
-        platform::reportError(
-            this, QString::fromUtf8(reelora_build::title),
-            QStringLiteral("The first symbol picture \"%1\" is missing or cannot be "
-                           "loaded from the folder %2.\n%3")
-                .arg(name, QDir::toNativeSeparators(QDir::currentPath()), set.failure));
+        reportStartFailure(QStringLiteral("the first symbol picture"), name, set.failure);
         return false;
     }
     Pic1arr = std::move(set.canvases);

@@ -133,6 +133,7 @@ private:
     void createControls();
     void createMenu();
     void createViewMenu();
+    void reportStartFailure(const QString &what, const QString &file, const QString &reason);
     bool loadLinesPictures();
     bool loadSymbolPictures();
     void buildFrames();

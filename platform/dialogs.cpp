@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -48,7 +49,21 @@ void reportError(QWidget *parent, const QString &title, const QString &message) 
         errorObserver(title, message);
     if (headlessPlatform())
         return;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowType() == Qt::SplashScreen)
+            window->hide();
     QMessageBox::critical(parent, title, message);
+}
+
+QString asSentence(const QString &clause) {
+    QString sentence = clause.trimmed();
+    if (sentence.isEmpty())
+        return sentence;
+    sentence[0] = sentence[0].toUpper();
+    const QChar last = sentence.back();
+    if (last != QLatin1Char('.') && last != QLatin1Char('!') && last != QLatin1Char('?'))
+        sentence += QLatin1Char('.');
+    return sentence;
 }
 
 void setErrorObserver(void (*observe)(const QString &title, const QString &message)) {

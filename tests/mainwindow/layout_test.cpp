@@ -365,14 +365,20 @@ TEST_F(LayoutTest, SymbolSetEndsAtTheFirstMissingPicture) {
 TEST_F(LayoutTest, MissingRequiredPictureIsReportedByNameAndFolder) {
     for (const QString &missing : {QStringLiteral("0.emf"), QStringLiteral("5.jpg")}) {
         SCOPED_TRACE(missing.toStdString());
+        const QString what = missing == QLatin1String("0.emf")
+                                 ? QStringLiteral("The first symbol picture")
+                                 : QStringLiteral("The picture of the lines button");
         QTemporaryDir folder;
         provideFiles(fewSymbols, missing, folder.path());
         reportedErrors().clear();
         makeWindow();
         EXPECT_FALSE(window_->Form_Load());
         ASSERT_EQ(reportedErrors().size(), 1u);
-        EXPECT_TRUE(reportedErrors()[0].contains(missing));
-        EXPECT_TRUE(reportedErrors()[0].contains(QDir::toNativeSeparators(folder.path())));
+        // Whole sentences: what, which file, where, and why.
+        EXPECT_EQ(reportedErrors()[0],
+                  QStringLiteral("%1 \"%2\" cannot be loaded from the folder \"%3\", so the game "
+                                 "cannot start. The file does not exist.")
+                      .arg(what, missing, QDir::toNativeSeparators(folder.path())));
         EXPECT_FALSE(window_->isVisible());
         // No game was played, so none ends with a name entry.
         window_.reset();

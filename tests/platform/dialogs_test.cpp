@@ -48,3 +48,17 @@ TEST(Dialogs, ErrorIsOneLineOnStandardErrorAndNoBoxHeadless) {
 }
 
 } // namespace
+
+TEST(Dialogs, AClauseBecomesASentence) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"the file does not exist", "The file does not exist."},
+        {"The file is empty.", "The file is empty."},
+        {"  the picture cannot be read: Unsupported image format ",
+         "The picture cannot be read: Unsupported image format."},
+        {"is it there?", "Is it there?"},
+        {"", ""},
+    };
+    for (const auto &[clause, sentence] : cases)
+        EXPECT_EQ(platform::asSentence(QString::fromUtf8(clause)), QString::fromUtf8(sentence))
+            << clause;
+}
