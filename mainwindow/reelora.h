@@ -6,6 +6,7 @@
 #include "game/shared_state.h"
 #include "game/spin_recall.h"
 #include "game/strobe.h"
+#include "platform/keyboard_lock.h"
 
 #include <QMainWindow>
 
@@ -198,6 +199,7 @@ private:
     bool loaded_ = false;         // start-up reached display: a game was played
     game::FlashPace flashPace_ = game::FlashPace::safe;
     int beepCount_ = 0;
+    platform::KeyboardLock keyboardLock_; // engaged while the reels turn
     int strobeCycleCount_ = 0;
     int animationPassCount_ = 0;
 };

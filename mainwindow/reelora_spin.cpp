@@ -154,9 +154,8 @@ void reelora::lockControls() {
     // without a focus: keys pressed while the reels turn would be typed into
     // it. The client area, which takes no keys, holds the focus instead until
     // the controls are given back.
-    if (QWidget *focused = focusWidget();
-        !focused || qobject_cast<platform::GraphicalButton *>(focused))
-        c_.background->setFocus();
+    // Nor may Tab or a click move it on: no key reaches a control until then.
+    keyboardLock_.engage(this, c_.background);
     c_.Command1->setEnabled(false);
     for (QMenu *menu : {c_.filer, c_.options}) {
         menu->menuAction()->setVisible(false);
@@ -172,6 +171,7 @@ void reelora::lockControls() {
 }
 
 void reelora::unlockControls() {
+    keyboardLock_.release();
     c_.Command1->setEnabled(true);
     for (QMenu *menu : {c_.filer, c_.options})
         for (QAction *action : menu->actions())

@@ -566,6 +566,17 @@ TEST_F(SpinTest, KeyboardSpinsAndTheBetBoxIsNotTheBet) {
         QWidget *target = QApplication::focusWidget();
         EXPECT_NE(target, c.Text2);
         QTest::keyClicks(target ? target : &window, QStringLiteral("7 "));
+        // Neither Tab nor Shift+Tab nor a click moves the focus off the
+        // client area, and keys sent to the bet box itself do not land.
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            EXPECT_EQ(QApplication::focusWidget(), c.background);
+        }
+        QTest::mouseClick(c.Text2, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), c.background);
+        QTest::keyClicks(c.Text2, QStringLiteral("58"));
+        QTest::keyClicks(c.Text3, QStringLiteral("9"));
     });
     QTest::keyClick(c.Command1, Qt::Key_Space);
     EXPECT_EQ(settled, 1);
