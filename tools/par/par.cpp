@@ -1,5 +1,7 @@
 #include "par.h"
 
+#include "sheet.h"
+
 #include "game/game_state.h"
 #include "game/int128_text.h"
 #include "game/pay.h"
@@ -59,6 +61,11 @@ std::optional<SimulationResult> simulate(const SimulationOptions &options) {
         returned += settlement.total.raw() / game::Amount::scale;
         if (settlement.bigWin)
             ++result.bigWins;
+        if (settlement.total > game::Amount()) {
+            ++result.paying;
+            if (settlement.total < settlement.stake)
+                ++result.lessThanStake;
+        }
         if (settlement.stake > game::Amount()) {
             const long double ratio = static_cast<long double>(settlement.total.raw()) /
                                       static_cast<long double>(settlement.stake.raw());
@@ -99,6 +106,8 @@ constexpr const char *usageText =
     "       reelora-par report [--symbols N] [--cpl X] [--json]\n"
     "       reelora-par simulate --spins N [--symbols N] [--lines L] [--bothways]\n"
     "                            [--cpl X] [--seed S] [--json]\n"
+    "       reelora-par sheet [--symbols N] [--cpl X] [--format html|csv|json]\n"
+    "                         [--spins N] [--seed S]\n"
     "Symbols are 0 to 49; N is 1 to 50 symbols; X whole credits per line from 1;\n"
     "L is 1, 3, 5, 7 or 9 lines.\n";
 
@@ -307,9 +316,42 @@ int runSimulate(const std::vector<std::string> &arguments, std::ostream &out, st
     return 0;
 }
 
-} // namespace
-
-namespace {
+int runSheet(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err) {
+    Flags flags;
+    if (const auto problem = parseOptions(
+            arguments, {"--symbols", "--cpl", "--format", "--spins", "--seed"}, {}, flags);
+        !problem.empty())
+        return usage(err, problem);
+    const auto symbols = wholeOption(flags, "--symbols", maxSymbolCount, 1, maxSymbolCount);
+    const auto cpl = wholeOption(flags, "--cpl", 1, 1, largestCpl / 18);
+    const auto spins = wholeOption(flags, "--spins", defaultSheetSpins, 1,
+                                   std::numeric_limits<std::int64_t>::max());
+    const auto seed = wholeOption(flags, "--seed", 1, 0, std::numeric_limits<std::uint32_t>::max());
+    const std::string format =
+        flags.values.count("--format") ? flags.values.at("--format") : std::string("html");
+    if (!symbols)
+        return usage(err, "--symbols takes a whole number from 1 to 50");
+    if (!cpl)
+        return usage(err,
+                     "--cpl takes a whole number from 1 to " + std::to_string(largestCpl / 18));
+    if (!spins)
+        return usage(err, "--spins takes a whole number from 1");
+    if (!seed)
+        return usage(err, "--seed takes a whole number from 0 to 4294967295");
+    if (format != "html" && format != "csv" && format != "json")
+        return usage(err, "--format takes html, csv or json");
+    const auto sheet =
+        makeSheet(static_cast<int>(*symbols), *cpl, *spins, static_cast<std::uint32_t>(*seed));
+    if (!sheet)
+        return usage(err, "--cpl is too large");
+    if (format == "json")
+        writeSheetJson(*sheet, out);
+    else if (format == "csv")
+        writeSheetCsv(*sheet, out);
+    else
+        writeSheetHtml(*sheet, out);
+    return 0;
+}
 
 int runCommand(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err) {
     if (arguments.empty())
@@ -325,6 +367,8 @@ int runCommand(const std::vector<std::string> &arguments, std::ostream &out, std
         return runReport(arguments, out, err);
     if (command == "simulate")
         return runSimulate(arguments, out, err);
+    if (command == "sheet")
+        return runSheet(arguments, out, err);
     return usage(err, "unknown command \"" + command + "\"");
 }
 

@@ -38,6 +38,9 @@ struct SimulationResult {
     // sample's is used.
     std::optional<double> stddevExact;
     std::int64_t bigWins = 0;
+    // Spins that paid anything, and those that paid less than they staked.
+    std::int64_t paying = 0;
+    std::int64_t lessThanStake = 0;
     std::string totalStaked;
     std::string totalReturned;
 };
@@ -47,9 +50,15 @@ struct SimulationResult {
 // not counted as return. nullopt when the options are out of range.
 std::optional<SimulationResult> simulate(const SimulationOptions &options);
 
+// How many spins the PAR sheet simulates for each set-up it cannot count
+// exactly, unless told.
+inline constexpr std::int64_t defaultSheetSpins = 200000;
+
 // The command line: `pay S1..S5`, `report [--symbols N] [--cpl X] [--json]`,
 // `simulate --spins N [--symbols N] [--lines L] [--bothways] [--cpl X]
-// [--seed S] [--json]`. Returns the exit code: 0, or 2 for bad arguments.
+// [--seed S] [--json]`, `sheet [--symbols N] [--cpl X] [--format
+// html|csv|json] [--spins N] [--seed S]`. Returns the exit code: 0, 1 when
+// the output could not be written, 2 for bad arguments.
 int runCommandLine(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err);
 
 } // namespace par
