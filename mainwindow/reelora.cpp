@@ -280,6 +280,12 @@ void reelora::createControls() {
         timer->onTimer([this, k] { Timera_Timer(k); });
         c_.Timera[static_cast<std::size_t>(k)] = timer;
     }
+    // Made after the stop timers: a stop and a pass due at the same moment
+    // stop the cell before the pass.
+    passTimer_ = new platform::Timer(this);
+    passTimer_->onTimer([this] { spinPass(); });
+    strobeTimer_ = new platform::Timer(this);
+    strobeTimer_->onTimer([this] { strobeTimer_Timer(); });
     c_.MediaPlayer1 = new platform::MediaPlayer(this);
 
     connect(c_.Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
@@ -670,17 +676,16 @@ void reelora::displayer_Click() {
         hooks_.showPayTable();
 }
 
-// Closing the window mid-spin must not pull the window from under the
-// running spin: the spin is told to end at once, and the close happens
-// again from the event loop once the spin has unwound.
+// A close during a spin ends the spin at once. The close itself goes on
+// from the event loop, so that the name-entry window opens after the step
+// of the spin that was interrupted (a close from a handler of the window's
+// own signals) has returned.
 void reelora::closeEvent(QCloseEvent *event) {
-    if (spinInProgress_) {
-        closing_ = true;
-        c_.MediaPlayer1->put(platform::MediaPlayer::dispatchFileName, QString());
-        for (int k = 1; k <= game::cellCount; ++k)
-            c_.Timera[static_cast<std::size_t>(k)]->setInterval(0);
+    if (stage_ != SpinStage::idle) {
+        stopSpin();
         hide();
         event->ignore();
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
     }
     showNameEntryOnce();
@@ -697,8 +702,4 @@ void reelora::sound_Click() {
 void reelora::fastFlashing_Click() {
     flashPace_ = c_.fastFlashing->isChecked() ? game::FlashPace::fast : game::FlashPace::safe;
     writeFlag(QLatin1String(fastFlashingKey), c_.fastFlashing->isChecked());
-}
-
-void reelora::leaveGame() {
-    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }

@@ -4,6 +4,7 @@
 #include "game/random.h"
 #include "game/settlement.h"
 #include "game/shared_state.h"
+#include "game/spin.h"
 #include "game/spin_recall.h"
 #include "game/strobe.h"
 #include "platform/keyboard_lock.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -69,7 +71,7 @@ public:
     // The last settlement, as it was replayed on the screen.
     const game::Settlement &lastSettlement() const { return lastSettlement_; }
     // True from the press of SPIN until its settlement has been shown.
-    bool spinInProgress() const { return spinInProgress_; }
+    bool spinInProgress() const { return stage_ != SpinStage::idle; }
     // Beeps sounded by the window since it was made (cell stops and strobe
     // cycles), none while the sound is off.
     int beepCount() const { return beepCount_; }
@@ -144,14 +146,19 @@ private:
     void showFrame(int cell, int frame);
     void describeCell(int cell);
 
-    // The spin and its settlement.
+    // The spin and its settlement: steps fired by the pass timer, the stop
+    // timers and the strobe timer.
     void Command1_Click();
     void Timera_Timer(int index);
+    void spinPass();
+    void settleSpin();
+    void startStrobe();
+    void strobeTimer_Timer();
+    void showStrobePhase(bool afterBeep);
+    void finishSettlement();
+    void stopSpin();
     void lockControls();
     void unlockControls();
-    void replaySettlement(const game::Settlement &settlement);
-    std::int32_t strobe(const game::CellFlags &flags, std::int32_t cyclesBefore);
-    bool strobeStopped() const { return state_.spinning || closing_; }
     void displayline(int line);
     void hideSegments(int first, int last);
     void drawlines(std::int32_t n);
@@ -175,7 +182,6 @@ private:
     void exitor_Click();
     void starter_Click();
     void displayer_Click();
-    void leaveGame();
     void sound_Click();
     void fastFlashing_Click();
     void showNameEntryOnce();
@@ -193,8 +199,20 @@ private:
     std::vector<QImage> Image2;  // animation frames
     game::Settlement lastSettlement_;
 
-    bool spinInProgress_ = false;
-    bool closing_ = false;        // the player closed the window mid-spin
+    enum class SpinStage { idle, turning, settling };
+    SpinStage stage_ = SpinStage::idle;
+    std::optional<game::Spin> spin_; // while the cells turn
+    platform::Timer *passTimer_ = nullptr;
+    platform::Timer *strobeTimer_ = nullptr;
+    // Where the settlement's strobes have got to.
+    struct StrobeProgress {
+        std::size_t index = 0;         // into lastSettlement_.strobes
+        std::int32_t cyclesBefore = 0; // cycles of the strobes before it
+        std::int32_t cycles = 0;
+        std::int32_t cycle = 0;
+        bool afterBeep = false; // the phase on show is the cycle's second
+        bool shownDark = false;
+    } strobe_;
     bool nameEntryShown_ = false; // the name-entry window has been asked for
     bool loaded_ = false;         // start-up reached display: a game was played
     game::FlashPace flashPace_ = game::FlashPace::safe;

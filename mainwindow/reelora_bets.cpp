@@ -85,9 +85,8 @@ void reelora::Command6_Click() {
         Command3_Click();
     Commandcre_Click(10);
     Commandlines_Click(5);
+    // SPIN takes the focus back once this spin has settled.
     Command1_Click();
-    if (!closing_)
-        c_.Command1->setFocus();
 }
 
 void reelora::times_Click() {

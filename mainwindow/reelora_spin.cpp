@@ -61,81 +61,84 @@ void setMeterTextColour(QLineEdit *box, QColor colour) {
 } // namespace
 
 void reelora::Command1_Click() {
-    if (spinInProgress_ || closing_)
+    if (stage_ != SpinStage::idle)
         return;
-    spinInProgress_ = true;
-
-    // 1.
+    stage_ = SpinStage::turning;
     lockControls();
-    // 2.
     state_.spinning = true;
-    platform::yield();
 
-    std::optional<game::Spin> spin;
-    if (!closing_) {
-        // 3. The clink repeats for the rest of the spin.
-        c_.MediaPlayer1->put(platform::MediaPlayer::dispatchUnknown19, std::int32_t{0});
-        c_.MediaPlayer1->put(platform::MediaPlayer::dispatchPlayCount,
-                             std::int32_t{spinSoundPlayCount});
-        c_.MediaPlayer1->put(platform::MediaPlayer::dispatchFileName, QStringLiteral("clink.wav"));
+    // The clink repeats for the rest of the spin.
+    c_.MediaPlayer1->put(platform::MediaPlayer::dispatchUnknown19, std::int32_t{0});
+    c_.MediaPlayer1->put(platform::MediaPlayer::dispatchPlayCount,
+                         std::int32_t{spinSoundPlayCount});
+    c_.MediaPlayer1->put(platform::MediaPlayer::dispatchFileName, QStringLiteral("clink.wav"));
 
-        // The stop times, the directions and the new rest frames.
-        spin.emplace(state_, random_, shared_.maxsymbol);
-        for (int k = 1; k <= game::cellCount; ++k)
-            c_.Timera[static_cast<std::size_t>(k)]->setInterval(spin->stopAfterMs(k));
-        hideSegments(1, 29);
-        for (int k = 1; k <= game::cellCount; ++k)
-            c_.Image1[static_cast<std::size_t>(k)]->setAccessibleDescription(QString());
-
-        // One pass per display frame; the stop timers fire inside the wait.
-        platform::FramePacer pacer;
-        for (;;) {
-            pacer.waitForNextFrame();
-            if (closing_)
-                break;
-            const bool allstopped = spin->pass();
-            for (int k = 1; k <= game::cellCount; ++k) {
-                showFrame(k, state_.cellframe[static_cast<std::size_t>(k)]);
-                if (state_.cellstopped[static_cast<std::size_t>(k)] &&
-                    c_.Image1[static_cast<std::size_t>(k)]->accessibleDescription().isEmpty())
-                    describeCell(k);
-            }
-            ++animationPassCount_;
-            emit animationPass();
-            if (allstopped || closing_)
-                break;
-        }
-    }
-
-    // 10, 11.
-    c_.MediaPlayer1->put(platform::MediaPlayer::dispatchFileName, QString());
-    state_.spinning = false;
-
-    if (closing_) {
-        // The spin is void: the balance stays that of the last settled spin.
-        for (int k = 1; k <= game::cellCount; ++k)
-            c_.Timera[static_cast<std::size_t>(k)]->setInterval(0);
-        spinInProgress_ = false;
-        leaveGame();
-        return;
-    }
-
-    // 12.
-    lastSettlement_ = spin->settle(shared_, c_.Text3->text().toStdString());
-    recordSettledSpin();
-    replaySettlement(lastSettlement_);
-    spinInProgress_ = false;
-    if (closing_) {
-        leaveGame();
-        return;
-    }
-    emit spinSettled();
+    spin_.emplace(state_, random_, shared_.maxsymbol);
+    for (int k = 1; k <= game::cellCount; ++k)
+        c_.Timera[static_cast<std::size_t>(k)]->setInterval(spin_->stopAfterMs(k));
+    // Hide the 29 segments of the nine paylines.
+    hideSegments(1, 29);
+    // A turning cell shows no symbol to a screen reader.
+    for (int k = 1; k <= game::cellCount; ++k)
+        c_.Image1[static_cast<std::size_t>(k)]->setAccessibleDescription(QString());
+    // The cells still show the last result until the first pass, which comes
+    // at the next turn of the event loop, once the locked controls are shown.
+    passTimer_->repeat(platform::displayFrame, {});
 }
 
 void reelora::Timera_Timer(int index) {
-    state_.cellstopped[static_cast<std::size_t>(index)] = true;
+    spin_->stopCell(index);
     soundBeep();
     c_.Timera[static_cast<std::size_t>(index)]->setInterval(0);
+}
+
+void reelora::spinPass() {
+    const bool last = spin_->pass();
+    for (int k = 1; k <= game::cellCount; ++k) {
+        showFrame(k, state_.cellframe[static_cast<std::size_t>(k)]);
+        if (state_.cellstopped[static_cast<std::size_t>(k)] &&
+            c_.Image1[static_cast<std::size_t>(k)]->accessibleDescription().isEmpty())
+            describeCell(k);
+    }
+    ++animationPassCount_;
+    emit animationPass();
+    // A handler of the pass may have closed the window, which ends the spin.
+    if (last && spin_)
+        settleSpin();
+}
+
+void reelora::settleSpin() {
+    passTimer_->stop();
+    c_.MediaPlayer1->put(platform::MediaPlayer::dispatchFileName, QString());
+    state_.spinning = false;
+    lastSettlement_ = spin_->settle(shared_, c_.Text3->text().toStdString());
+    spin_.reset();
+    recordSettledSpin();
+    stage_ = SpinStage::settling;
+
+    // What the settlement decided, shown in the order the player sees it:
+    // the winning lines, the paid meter, the flashes, then the balance and
+    // the net.
+    hideSegments(1, 29);
+    for (std::int32_t line : lastSettlement_.displaylines)
+        displayline(line);
+    c_.Text1->setText(QString::fromStdString(lastSettlement_.creditsPaidText));
+    strobe_ = {};
+    startStrobe();
+}
+
+// Stopping the timers is all it takes to end a spin at any stage: nothing
+// of it waits on the stack. A spin ended before its last pass is void, and
+// the balance stays that of the last settled spin.
+void reelora::stopSpin() {
+    passTimer_->stop();
+    strobeTimer_->stop();
+    for (int k = 1; k <= game::cellCount; ++k)
+        c_.Timera[static_cast<std::size_t>(k)]->setInterval(0);
+    c_.MediaPlayer1->put(platform::MediaPlayer::dispatchFileName, QString());
+    state_.spinning = false;
+    spin_.reset();
+    stage_ = SpinStage::idle;
 }
 
 void reelora::soundBeep() {
@@ -188,83 +191,87 @@ void reelora::unlockControls() {
     c_.Command1->setFocus();
 }
 
-// What the settlement decided, shown in the order the player sees it: the
-// winning lines, the paid meter, the flashes, then the balance and the net.
-void reelora::replaySettlement(const game::Settlement &settlement) {
-    hideSegments(1, 29);
-    for (std::int32_t line : settlement.displaylines)
-        displayline(line);
-    c_.Text1->setText(QString::fromStdString(settlement.creditsPaidText));
-    std::int32_t strobeCycles = 0;
-    for (const game::CellFlags &flags : settlement.strobes)
-        strobeCycles += strobe(flags, strobeCycles);
+void reelora::finishSettlement() {
+    const game::Settlement &settlement = lastSettlement_;
     c_.Text3->setText(QString::fromStdString(settlement.totalCreditsText));
     c_.Text5->setText(QString::fromStdString(settlement.netText));
     setMeterTextColour(c_.Text5, settlement.netIsRed ? QColor(255, 0, 0) : QColor(0, 0, 0));
     const QString caption = QString::fromStdString(settlement.caption);
     c_.Label1->setText(caption);
     c_.Text5->setAccessibleName(caption);
+    stage_ = SpinStage::idle;
+    // SPIN takes the focus back here, also after the spin of BET MAX.
     unlockControls();
+    emit spinSettled();
 }
 
-// The flagged cells turn black and back, and the sign of each direction that
-// paid blinks with them, over ten cycles per flagged cell with a beep in
-// each; the pace decides in which phases they are dark. `cyclesBefore`
-// counts the cycles of the settlement's earlier strobes, so that flashes keep
-// their spacing from one strobe to the next. Returns the cycles it ran.
-std::int32_t reelora::strobe(const game::CellFlags &flags, std::int32_t cyclesBefore) {
-    platform::Surface *dark = c_.Picture1;
-    dark->fillRect(0, 0, 92, 138, Qt::black);
-    const QImage darkPicture = dark->image();
-
-    std::int32_t flagged = 0;
-    for (int k = 1; k <= game::cellCount; ++k) {
-        if (flags[static_cast<std::size_t>(k)])
-            ++flagged;
-        if (strobeStopped())
-            return 0;
-    }
-    const std::int32_t cycles = 10 * flagged;
-    bool shownDark = false;
-    // Shows the phase's state on the cells and the signs; a sign is inverted
-    // on every change, so it ends as it began.
-    auto showPhase = [&](std::int32_t cycle, bool afterBeep) {
-        const bool wanted =
-            game::strobeShowsDark(flashPace_, {cyclesBefore, cycles, cycle, afterBeep});
-        if (wanted != shownDark) {
-            shownDark = wanted;
-            if (state_.forwardwin)
-                c_.Picture2->setVisible(!c_.Picture2->isVisible());
-            if (state_.reversewin)
-                c_.Picture3->setVisible(!c_.Picture3->isVisible());
-            for (int k = 1; k <= game::cellCount; ++k) {
-                const auto i = static_cast<std::size_t>(k);
-                if (flags[i]) {
-                    if (wanted)
-                        c_.Image1[i]->setPicture(darkPicture);
-                    else
-                        showFrame(k, state_.cellframe[i]);
-                }
-                if (strobeStopped())
-                    break;
-            }
+// Each strobe of the settlement turns its flagged cells black and back, and
+// the sign of each direction that paid blinks with them, over ten cycles per
+// flagged cell with a beep in each; the pace decides in which phases they
+// are dark. A cycle is two phases of one clock step each, the beep between
+// them. Flashes keep their spacing from one strobe of the settlement to the
+// next. A strobe that flags no cell is passed over at once.
+void reelora::startStrobe() {
+    const std::vector<game::CellFlags> &strobes = lastSettlement_.strobes;
+    for (; strobe_.index < strobes.size(); ++strobe_.index) {
+        std::int32_t flagged = 0;
+        for (int k = 1; k <= game::cellCount; ++k)
+            if (strobes[strobe_.index][static_cast<std::size_t>(k)])
+                ++flagged;
+        strobe_.cycles = 10 * flagged;
+        strobe_.cycle = 0;
+        strobe_.shownDark = false;
+        if (strobe_.cycles > 0) {
+            c_.Picture1->fillRect(0, 0, 92, 138, Qt::black);
+            ++strobeCycleCount_;
+            showStrobePhase(false);
+            return;
         }
-        emit strobePhase(shownDark);
-    };
-    auto stop = [this] { return strobeStopped(); };
-    for (std::int32_t cycle = 0; cycle < cycles; ++cycle) {
-        if (strobeStopped())
-            return cycle;
-        ++strobeCycleCount_;
-        showPhase(cycle, false);
-        platform::waitForClockChange(platform::clockSeconds(), stop);
-        if (strobeStopped())
-            return cycle + 1;
-        soundBeep();
-        showPhase(cycle, true);
-        platform::waitForClockChange(platform::clockSeconds(), stop);
     }
-    return cycles;
+    finishSettlement();
+}
+
+void reelora::strobeTimer_Timer() {
+    if (!strobe_.afterBeep) {
+        soundBeep();
+        showStrobePhase(true);
+    } else if (++strobe_.cycle < strobe_.cycles) {
+        ++strobeCycleCount_;
+        showStrobePhase(false);
+    } else {
+        strobe_.cyclesBefore += strobe_.cycles;
+        ++strobe_.index;
+        startStrobe();
+    }
+}
+
+// Shows the phase's state on the cells and the signs, and lets it last until
+// the clock's next step. A sign is inverted on every change, so it ends as it
+// began.
+void reelora::showStrobePhase(bool afterBeep) {
+    const game::CellFlags &flags = lastSettlement_.strobes[strobe_.index];
+    strobe_.afterBeep = afterBeep;
+    const bool wanted = game::strobeShowsDark(
+        flashPace_, {strobe_.cyclesBefore, strobe_.cycles, strobe_.cycle, afterBeep});
+    if (wanted != strobe_.shownDark) {
+        strobe_.shownDark = wanted;
+        if (state_.forwardwin)
+            c_.Picture2->setVisible(!c_.Picture2->isVisible());
+        if (state_.reversewin)
+            c_.Picture3->setVisible(!c_.Picture3->isVisible());
+        const QImage darkPicture = c_.Picture1->image();
+        for (int k = 1; k <= game::cellCount; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            if (!flags[i])
+                continue;
+            if (wanted)
+                c_.Image1[i]->setPicture(darkPicture);
+            else
+                showFrame(k, state_.cellframe[i]);
+        }
+    }
+    strobeTimer_->fireOnce(platform::untilClockChange());
+    emit strobePhase(strobe_.shownDark);
 }
 
 void reelora::displayline(int line) {

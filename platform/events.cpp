@@ -3,10 +3,7 @@
 #include "platform/time_source.h"
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QThread>
 #include <QTime>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,39 +17,6 @@ long long nowNs() {
     return timeSource().now().count();
 }
 
-// One sleep in the event loop: it ends when its real-time delay has passed,
-// or at once when time is moved on by hand. Events (timer ticks, clicks,
-// repaints) are handled while it sleeps.
-class EventLoopSleep final : private detail::TimeListener {
-public:
-    void run(std::chrono::milliseconds delay) {
-        QTimer wake;
-        wake.setSingleShot(true);
-        wake.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&wake, &QTimer::timeout, &loop_, &QEventLoop::quit);
-        const int ms = static_cast<int>(std::min<long long>(delay.count(), 1'000'000));
-        wake.start(ms);
-        // After the application was told to quit, a nested loop returns at
-        // once; sleep instead of spinning until the wait is over.
-        if (loop_.exec() < 0)
-            QThread::msleep(static_cast<unsigned long>(std::max(ms, 1)));
-    }
-
-private:
-    void timeAdvanced() override { loop_.quit(); }
-    void sourceReplaced() override { loop_.quit(); }
-    QEventLoop loop_;
-};
-
-template <class Done, class Remaining> void waitInEventLoop(Done done, Remaining remaining) {
-    while (!done()) {
-        const Duration left = std::max(remaining(), Duration(0));
-        EventLoopSleep sleep;
-        sleep.run(std::max(timeSource().realDelay(left), std::chrono::milliseconds(0)));
-    }
-}
-
-constexpr long long frameNs = 1'000'000'000LL / 60;
 constexpr long long clockTickNs = 15'625'000; // 1/64 s
 constexpr long long clockTicksPerDay = 86'400LL * 64;
 
@@ -95,34 +59,13 @@ void (*endHandler)(int) = nullptr;
 
 } // namespace
 
-void yield() {
-    QCoreApplication::processEvents();
-}
-
-void FramePacer::waitForNextFrame() {
-    QCoreApplication::processEvents();
-    if (frameStartNs_ < 0) {
-        frameStartNs_ = nowNs();
-        return;
-    }
-    const long long target = frameStartNs_ + frameNs;
-    waitInEventLoop([&] { return nowNs() >= target; }, [&] { return Duration(target - nowNs()); });
-    // Keep a steady cadence; after a long stall start afresh instead of
-    // racing through the frames that were missed.
-    const long long now = nowNs();
-    frameStartNs_ = now - target < frameNs ? target : now;
-}
-
 float clockSeconds() {
     return static_cast<float>(clockOrigin().ticksNow()) / 64.0f;
 }
 
-void waitForClockChange(float t0, bool (*stop)(void *), void *context) {
-    waitInEventLoop([&] { return clockSeconds() != t0 || stop(context); },
-                    [] {
-                        const long long now = nowNs();
-                        return Duration((floorDiv(now, clockTickNs) + 1) * clockTickNs - now);
-                    });
+TimeSource::Duration untilClockChange() {
+    const long long now = nowNs();
+    return Duration((floorDiv(now, clockTickNs) + 1) * clockTickNs - now);
 }
 
 void beep() {

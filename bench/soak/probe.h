@@ -3,7 +3,9 @@
 // What the spin figures and the soak run read about their own process, and
 // the game folder they run in.
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QString>
 
@@ -46,6 +48,12 @@ inline long statusKb(const char *field) {
     }
     std::fclose(status);
     return kb;
+}
+
+// Runs the event loop, a round of events at a time, while `busy()` holds.
+template <class Busy> void runWhile(Busy busy) {
+    while (busy())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // The folder named on the command line, else the current one when it holds

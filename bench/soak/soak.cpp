@@ -72,7 +72,9 @@ struct Failure {
 class Soak {
 public:
     Soak(reelora &window, game::SharedState &shared, std::uint32_t seed)
-        : window_(window), shared_(shared), choices_(seed) {}
+        : window_(window), shared_(shared), choices_(seed) {
+        QObject::connect(&window_, &reelora::spinSettled, [this] { ++settled_; });
+    }
 
     // One round: some bet changes, then a spin (now and then through BET
     // MAX), checked. Returns false after reporting a mismatch.
@@ -94,8 +96,10 @@ public:
         } else {
             c().Command1->click();
         }
-        if (window_.spinInProgress())
-            return fail("the spin had not settled when its press returned");
+        const int settledBefore = settled_;
+        probe::runWhile([this] { return window_.spinInProgress(); });
+        if (settled_ != settledBefore + 1)
+            return fail("the press did not settle exactly one spin");
         if (betMax && !checkBetMax())
             return false;
         return checkSettlement(before);
@@ -232,6 +236,7 @@ private:
     game::SharedState &shared_;
     std::mt19937 choices_;
     int spin_ = 0;
+    int settled_ = 0;
     int betChanges_ = 0;
     int betMaxSpins_ = 0;
     int wins_ = 0;

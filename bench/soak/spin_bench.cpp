@@ -85,6 +85,7 @@ int main(int argc, char **argv) {
         passes = 0;
         const Sample pressed = Sample::now();
         window.controls().Command1->click();
+        probe::runWhile([&] { return window.spinInProgress(); });
         const Sample settled = Sample::now();
         if (passes < 2 || window.spinInProgress()) {
             std::fprintf(stderr, "spin %d did not run (%d passes)\n", spin, passes);

@@ -91,6 +91,7 @@ TEST_F(BetsTest, BetMaxRaisesEverythingAndSpins) {
                          [&] { stakeShownDuringSpin = stakeText() == QString::fromUtf8(t.stake); });
         QObject::connect(&window, &reelora::spinSettled, &window, [&] { ++spins; });
         c.Command6->click();
+        waitForSpin();
         EXPECT_EQ(spins, 1);
         EXPECT_TRUE(stakeShownDuringSpin);
         EXPECT_TRUE(window.state().bothways);
@@ -159,6 +160,7 @@ TEST_F(BetsTest, TimesTenIsDisabledBeforeAnythingCouldOverflow) {
     EXPECT_EQ(shared_.creditsperline, before);
     // The largest bet at this scale still spins and settles within range.
     c.Command6->click();
+    waitForSpin();
     EXPECT_EQ(window.lastSettlement().stake,
               *game::stake(*game::creditsButtonValue(scale, 10), 9, true));
     EXPECT_FALSE(c.times->isEnabled());

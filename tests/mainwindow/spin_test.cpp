@@ -94,6 +94,7 @@ TEST_F(SpinTest, CellsScrollStopOnTimeAndRestOnTheirSymbols) {
 
     const int beepsBefore = window.beepCount();
     c.Command1->click();
+    waitForSpin();
 
     EXPECT_TRUE(lockedThroughout);
     EXPECT_TRUE(clinkThroughout);
@@ -172,6 +173,7 @@ TEST_F(SpinTest, NoControlOrShortcutChangesTheBetDuringASpin) {
                 QTest::keyClick(target, key, Qt::ControlModifier);
     });
     c.Command1->click();
+    waitForSpin();
     EXPECT_EQ(pass, stopPass(2000)); // one spin, no second one inside it
     EXPECT_EQ(window.state().linesplayed, 1);
     EXPECT_EQ(window.state().creditscale, 0);
@@ -241,6 +243,7 @@ TEST_P(SettlementOnScreen, MetersCaptionColourLinesAndFlashes) {
     QObject::connect(&window, &reelora::spinSettled, &window, [&] { ++settled; });
     const int beepsBefore = window.beepCount();
     c.Command1->click();
+    waitForSpin();
 
     EXPECT_EQ(settled, 1);
     for (int k = 1; k <= 15; ++k)
@@ -468,6 +471,7 @@ TEST_F(SpinTest, BetMaxWithOneSymbolFlashesEveryCellAtTheChosenPace) {
             }
         };
         c.Command6->click();
+        waitForSpin();
         beforeClockStep_ = nullptr;
         ASSERT_EQ(window.lastSettlement().strobes.size(), 2u) << "a big win flashes twice";
         for (std::size_t k = 1; k <= 15; ++k) {
@@ -506,10 +510,12 @@ TEST_F(SpinTest, OverlayTellsAScreenReaderWhichPaylinesItShows) {
 
     // Only the winning line stays on the screen, and the description says so.
     c.Command1->click();
+    waitForSpin();
     ASSERT_EQ(c.Text1->text(), QStringLiteral("3"));
     EXPECT_EQ(c.Linem->accessibleDescription(), QStringLiteral("paylines shown: 1"));
 
     c.Command1->click();
+    waitForSpin();
     ASSERT_EQ(c.Text1->text(), QStringLiteral("0"));
     EXPECT_EQ(c.Linem->accessibleDescription(), QStringLiteral("paylines shown: none"));
 }
@@ -523,6 +529,7 @@ TEST_F(SpinTest, NewGameResetsOnlyTheBalance) {
     const reelora::Controls &c = window.controls();
     c.Commandcre[2]->click();
     c.Command1->click();
+    waitForSpin();
     ASSERT_EQ(c.Text3->text(), QStringLiteral("2504")); // 2500 - 2 + 6
     c.newor->trigger();
     EXPECT_EQ(c.Text3->text(), QStringLiteral("2500"));
@@ -531,6 +538,7 @@ TEST_F(SpinTest, NewGameResetsOnlyTheBalance) {
     EXPECT_EQ(shared_.totalcredits, *game::Amount::fromWhole(2504));
     EXPECT_EQ(shared_.creditsperline, *game::Amount::fromWhole(2));
     c.Command1->click();
+    waitForSpin();
     EXPECT_EQ(c.Text3->text(), QStringLiteral("2498"));
 }
 
@@ -579,6 +587,7 @@ TEST_F(SpinTest, KeyboardSpinsAndTheBetBoxIsNotTheBet) {
         QTest::keyClicks(c.Text3, QStringLiteral("9"));
     });
     QTest::keyClick(c.Command1, Qt::Key_Space);
+    waitForSpin();
     EXPECT_EQ(settled, 1);
     EXPECT_TRUE(typedDuringSpin);
     EXPECT_EQ(c.Text2->text(), QStringLiteral("3"));
@@ -602,10 +611,12 @@ TEST_F(SpinTest, EnterAndKeypadEnterSpin) {
     QObject::connect(&window, &reelora::spinSettled, &window, [&] { ++settled; });
     ASSERT_EQ(window.focusWidget(), c.Command1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    waitForSpin();
     EXPECT_EQ(settled, 1);
     EXPECT_EQ(c.Text3->text(), QStringLiteral("2499"));
     ASSERT_EQ(window.focusWidget(), c.Command1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    waitForSpin();
     EXPECT_EQ(settled, 2);
     EXPECT_EQ(c.Text3->text(), QStringLiteral("2498"));
 }
@@ -625,6 +636,7 @@ TEST_F(SpinTest, SoundOffSilencesBeepsAndWaveFiles) {
                      [&] { mutedThroughout = mutedThroughout && c.MediaPlayer1->muted(); });
     const int beepsBefore = platform::beepCount();
     c.Command1->click();
+    waitForSpin();
     EXPECT_TRUE(mutedThroughout);
     EXPECT_EQ(platform::beepCount(), beepsBefore);
     EXPECT_GT(window.strobeCycleCount(), 0);
@@ -674,6 +686,7 @@ TEST_F(SpinTest, ClosingDuringTheAnimationEndsTheSpinAtOnce) {
         }
     });
     c.Command1->click();
+    waitForSpin();
     EXPECT_EQ(passesAfterClose, 0);
     ASSERT_FALSE(alive.isNull()); // not deleted under its own spin
     EXPECT_FALSE(window.isVisible());
@@ -705,6 +718,7 @@ TEST_F(SpinTest, ClosingDuringTheStrobeKeepsTheSettledBalance) {
             window.close();
     });
     c.Command1->click();
+    waitForSpin();
     EXPECT_EQ(window.strobeCycleCount(), 3);
     EXPECT_EQ(settled, 0);
     EXPECT_FALSE(window.isVisible());

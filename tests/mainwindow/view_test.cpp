@@ -68,6 +68,7 @@ TEST_F(ViewTest, ViewMenuFollowsTheFileMenuAndItsRulesDuringASpin) {
                 QTest::keyClick(target, key, Qt::ControlModifier);
     });
     c.Command1->click();
+    waitForSpin();
     EXPECT_TRUE(hiddenDuringSpin);
     EXPECT_EQ(recalls_, 0);
     EXPECT_EQ(statistics_, 0);
@@ -92,8 +93,10 @@ TEST_F(ViewTest, EverySettledSpinIsRecordedBeforeTheMetersShowIt) {
 
     c.Command3->click(); // both directions: the middle row pays from each end
     c.Command1->click();
+    waitForSpin();
     c.Commandcre[3]->click();
     c.Command1->click();
+    waitForSpin();
     ASSERT_EQ(settled_.size(), 2U);
     EXPECT_EQ(metersAtRecord_, (std::vector<QString>{"2500", "2504"}));
 
@@ -134,6 +137,7 @@ TEST_F(ViewTest, AVoidedSpinIsNotRecordedButOneCutShortInItsFlashesIs) {
                 window.close();
         });
         window.controls().Command1->click();
+        waitForSpin();
         EXPECT_TRUE(settled_.empty());
     }
     window_.reset();
@@ -145,6 +149,7 @@ TEST_F(ViewTest, AVoidedSpinIsNotRecordedButOneCutShortInItsFlashesIs) {
                 window.close();
         });
         window.controls().Command1->click();
+        waitForSpin();
         ASSERT_EQ(settled_.size(), 1U);
         EXPECT_EQ(settled_[0].balance.text(), "2502");
     }

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -184,6 +185,15 @@ protected:
                 ticker->start();
         });
         QObject::connect(&window, &reelora::spinSettled, ticker, &QTimer::stop);
+    }
+
+    // Runs the event loop, a round of events at a time, until the spin that
+    // the last press started has settled, or has ended with a close.
+    void waitForSpin() {
+        for (long round = 0; window_->spinInProgress(); ++round) {
+            ASSERT_LT(round, 10'000'000) << "the spin never ended";
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
     }
 
     QTemporaryDir folder_;

@@ -1,6 +1,6 @@
-// Prints how the frame-paced wait and the clock's wait keep their pace on
-// the real clock, and what they cost: passes or steps per second and the
-// processor time used, as a share of one core.
+// Prints how the frame timer and the timer for the clock's next step keep
+// their pace on the real clock, and what they cost: passes or steps per
+// second and the processor time used, as a share of one core.
 //   reelora_pacing_bench [seconds per run, default 5]
 
 #include "platform/events.h"
@@ -8,12 +8,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <sys/resource.h>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -25,15 +28,22 @@ double processorSeconds() {
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-template <class Step> void run(const char *what, const char *unit, double seconds, Step step) {
+// Runs the event loop for `seconds` while `timer` fires, counting its ticks.
+void run(const char *what, const char *unit, double seconds, platform::Timer &timer,
+         const std::function<void()> &rearm) {
+    long count = 0;
+    timer.onTimer([&] {
+        ++count;
+        rearm();
+    });
+    rearm();
     QElapsedTimer wall;
     wall.start();
     const double cpu0 = processorSeconds();
-    long count = 0;
-    while (static_cast<double>(wall.elapsed()) < seconds * 1000) {
-        step();
-        ++count;
-    }
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+    timer.stop();
     const double elapsed = static_cast<double>(wall.elapsed()) / 1000;
     const double cpu = processorSeconds() - cpu0;
     std::printf("%-36s %6ld %s in %.3f s: %6.2f per second, %.3f s of processor = %.1f %% of a "
@@ -51,8 +61,9 @@ int main(int argc, char **argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 5.0;
 
     {
-        platform::FramePacer pacer;
-        run("frame-paced wait", "passes", seconds, [&] { pacer.waitForNextFrame(); });
+        platform::Timer frames;
+        frames.repeat(platform::displayFrame, {});
+        run("frame timer", "passes", seconds, frames, [] {});
     }
     {
         // As during a spin: fifteen stop timers armed, re-armed when they fire.
@@ -63,14 +74,13 @@ int main(int argc, char **argv) {
             timers[k]->onTimer([&] { ++fired; });
             timers[k]->setInterval(2000 + 250 * static_cast<int>(k));
         }
-        platform::FramePacer pacer;
-        run("frame-paced wait, 15 timers armed", "passes", seconds,
-            [&] { pacer.waitForNextFrame(); });
+        platform::Timer frames;
+        frames.repeat(platform::displayFrame, {});
+        run("frame timer, 15 timers armed", "passes", seconds, frames, [] {});
         std::printf("%-36s %6d timer ticks\n", "", fired);
     }
-    run("wait for a clock change", "steps", seconds, [] {
-        const float t0 = platform::clockSeconds();
-        platform::waitForClockChange(t0, [] { return false; });
-    });
+    platform::Timer ticks;
+    run("timer for the clock's next step", "steps", seconds, ticks,
+        [&] { ticks.fireOnce(platform::untilClockChange()); });
     return 0;
 }

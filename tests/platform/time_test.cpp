@@ -3,6 +3,7 @@
 #include "platform/timer.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <gmock/gmock.h>
@@ -111,66 +112,75 @@ TEST_F(TimerTest, HandlerCanArmANewInterval) {
     EXPECT_THAT(firedAt, ::testing::ElementsAre(100ms, 400ms));
 }
 
-TEST_F(TimerTest, FiresOnTimeInsideFrameWaits) {
-    runTimeInEventLoop(1ms);
+TEST_F(TimerTest, FiresOnceAfterItsDelayOrNotWhenStopped) {
     platform::Timer timer;
-    TimeSource::Duration firedAt{-1};
-    timer.onTimer([&] {
-        firedAt = clock.now();
-        timer.setInterval(0);
-    });
-    timer.setInterval(2000);
-    platform::FramePacer pacer;
-    int passes = 0;
-    while (firedAt < 0ns && passes < 1000) {
-        pacer.waitForNextFrame();
-        ++passes;
-    }
-    ASSERT_GE(firedAt, 2000ms);
-    EXPECT_LT(firedAt, 2001ms);
-    EXPECT_NEAR(passes, 2 * 60, 2);
+    std::vector<TimeSource::Duration> firedAt;
+    timer.onTimer([&] { firedAt.push_back(clock.now()); });
+    timer.fireOnce(0ns);
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(timer.isActive());
+    timer.fireOnce(40ms);
+    advance(39ms);
+    advance(1ms);
+    advance(100ms);
+    timer.fireOnce(40ms);
+    advance(20ms);
+    timer.stop();
+    advance(100ms);
+    EXPECT_THAT(firedAt, ::testing::ElementsAre(0ms, 40ms));
 }
 
-using FramePacerTest = ManualTime;
+// Runs the event loop, a round at a time, until `done()` holds; at most
+// `rounds` rounds.
+template <class Done> void runUntil(Done done, int rounds = 1'000'000) {
+    for (int i = 0; i < rounds && !done(); ++i)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
 
-TEST_F(FramePacerTest, SixtyPassesPerSecondOfSourceTime) {
+TEST_F(TimerTest, RepeatsSixtyTimesPerSecondOfSourceTime) {
     for (const TimeSource::Duration step :
          {TimeSource::Duration(1ms), TimeSource::Duration(250us)}) {
         SCOPED_TRACE(step.count());
         runTimeInEventLoop(step);
-        platform::FramePacer pacer;
-        const auto start = clock.now();
+        platform::Timer frames;
         int passes = 0;
-        while (clock.now() - start < 3s) {
-            pacer.waitForNextFrame();
-            ++passes;
-        }
+        frames.onTimer([&] { ++passes; });
+        const auto start = clock.now();
+        frames.repeat(platform::displayFrame, 0ns);
+        runUntil([&] { return clock.now() - start >= 3s; });
         EXPECT_NEAR(passes, 3 * 60, 2);
         QObject::disconnect(&ticker, nullptr, nullptr, nullptr);
     }
 }
 
-TEST_F(FramePacerTest, SlowPassesAreNotFollowedByABurst) {
+TEST_F(TimerTest, ASlowHandlerIsNotFollowedByABurst) {
     runTimeInEventLoop(1ms);
-    platform::FramePacer pacer;
-    pacer.waitForNextFrame();
-    clock.advance(500ms); // a pass that took half a second
-    pacer.waitForNextFrame();
-    const auto afterStall = clock.now();
-    pacer.waitForNextFrame();
-    EXPECT_GE(clock.now() - afterStall, 16ms);
+    platform::Timer frames;
+    std::vector<TimeSource::Duration> firedAt;
+    frames.onTimer([&] {
+        firedAt.push_back(clock.now());
+        if (firedAt.size() == 1)
+            clock.advance(500ms); // a pass that took half a second
+    });
+    frames.repeat(platform::displayFrame, 0ns);
+    runUntil([&] { return firedAt.size() >= 3; });
+    ASSERT_EQ(firedAt.size(), 3u);
+    EXPECT_GE(firedAt[1], 500ms);
+    EXPECT_GE(firedAt[2] - firedAt[1], 16ms);
 }
 
-TEST(FramePacerScaled, KeepsPaceOnAFasterSource) {
+TEST(TimerScaled, KeepsPaceOnAFasterSource) {
     const auto fast = platform::makeScaledTimeSource(4);
     platform::setTimeSource(fast.get());
-    platform::FramePacer pacer;
-    const auto start = fast->now();
+    platform::Timer frames;
     int passes = 0;
-    while (fast->now() - start < 1s) {
-        pacer.waitForNextFrame();
-        ++passes;
-    }
+    frames.onTimer([&] { ++passes; });
+    const auto start = fast->now();
+    frames.repeat(platform::displayFrame, 0ns);
+    runUntil([&] { return fast->now() - start >= 1s; });
+    frames.stop();
     platform::setTimeSource(nullptr);
     // A loaded machine may lose frames, never gain them.
     EXPECT_LE(passes, 61);
@@ -201,31 +211,29 @@ TEST_F(ClockTest, ReadsSecondsSinceMidnight) {
     EXPECT_EQ(seconds * 64.0f, static_cast<float>(static_cast<long long>(seconds * 64.0f)));
 }
 
-TEST_F(ClockTest, WaitForChangeReturnsAtTheNextStep) {
+TEST_F(ClockTest, ATimerForTheNextChangeFiresAtTheNextStep) {
     runTimeInEventLoop(250us);
+    platform::Timer timer;
+    bool fired = false;
+    TimeSource::Duration firedAt{};
+    float clockWhenFired = 0;
+    timer.onTimer([&] {
+        fired = true;
+        firedAt = clock.now();
+        clockWhenFired = platform::clockSeconds();
+    });
     for (int round = 0; round < 5; ++round) {
         const float t0 = platform::clockSeconds();
         const auto before = clock.now();
-        platform::waitForClockChange(t0, [] { return false; });
-        EXPECT_NE(platform::clockSeconds(), t0);
+        fired = false;
+        timer.fireOnce(platform::untilClockChange());
+        runUntil([&] { return fired; });
+        EXPECT_NE(clockWhenFired, t0);
         // The first step after `before`, to within one advance of the time.
         const auto step = (before / 15'625us + 1) * 15'625us;
-        EXPECT_GE(clock.now(), TimeSource::Duration(step));
-        EXPECT_LT(clock.now(), TimeSource::Duration(step) + 250us);
+        EXPECT_GE(firedAt, TimeSource::Duration(step));
+        EXPECT_LT(firedAt, TimeSource::Duration(step) + 250us);
     }
-}
-
-TEST_F(ClockTest, WaitForChangeEndsWhenStopped) {
-    const float t0 = platform::clockSeconds();
-    platform::waitForClockChange(t0, [] { return true; });
-    EXPECT_EQ(clock.now(), 0ns);
-
-    // The stop condition set by an event handled during the wait.
-    bool stop = false;
-    QTimer::singleShot(5, [&] { stop = true; });
-    platform::waitForClockChange(t0, [&] { return stop; });
-    EXPECT_TRUE(stop);
-    EXPECT_EQ(platform::clockSeconds(), t0);
 }
 
 TEST(Beep, IsCounted) {
@@ -262,27 +270,28 @@ TEST(EndProgramDeathTest, EndsAtOnceWithItsCodeAndNoExitHandler) {
 
 namespace {
 
-// The pattern of an animation: every pass waits for its frame, looks at the
-// timers' work, and the time moves on by one frame per pass.
+// The pattern of an animation: a pass each frame, the time moving on by one
+// frame per pass, and a stop timer made before the pass timer.
 TEST_F(TimerTest, FiresInThePassAfterItsTimeHasCome) {
     constexpr TimeSource::Duration frame{16'666'667};
     for (const int interval : {2000, 3517, 6000}) {
         SCOPED_TRACE(interval);
         platform::Timer timer;
+        platform::Timer frames;
         int firedInPass = -1;
         int pass = 0;
         timer.onTimer([&] {
-            firedInPass = pass;
+            firedInPass = pass + 1;
             timer.setInterval(0);
         });
-        timer.setInterval(interval);
-        platform::FramePacer pacer;
-        const auto start = clock.now();
-        while (firedInPass < 0 && pass < 1000) {
+        frames.onTimer([&] {
             ++pass;
-            pacer.waitForNextFrame();
             clock.advance(frame);
-        }
+        });
+        const auto start = clock.now();
+        timer.setInterval(interval);
+        frames.repeat(platform::displayFrame, 0ns);
+        runUntil([&] { return firedInPass >= 0 || pass >= 1000; });
         const long long framesToDeadline =
             (std::chrono::milliseconds(interval).count() * 1'000'000 + frame.count() - 1) /
             frame.count();
