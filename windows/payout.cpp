@@ -140,6 +140,12 @@ void payout::Command1_Click() {
         surface_->print(texts[0] + gap + texts[1] + gap + texts[2], true);
     }
 
+    // The notes begin on the line after the last colour row, but never over
+    // the last colour's picture, which reaches below that line.
+    const int lastPictureBottom = 22 + pictureSize * (n / 5) + pictureSize;
+    if (surface_->printPosition().y() < lastPictureBottom)
+        surface_->setPrintPosition(surface_->printPosition().x(), lastPictureBottom);
+
     surface_->setPrintFont(courierBold(16));
     surface_->setPrintColour(QColor(50, 50, 50));
     for (const char *note : {" Paid for three (3) or more of the same color in a row!",

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -343,7 +344,9 @@ TEST(PayTablePage2, ShowsOneRowPerColourAndTheNotes) {
                 EXPECT_DOUBLE_EQ(p.font.pointSizeF(), 6.75);
             }
 
-            // The notes follow the last row line by line, larger and grey.
+            // The notes follow the last row line by line, larger and grey,
+            // beginning below the last colour's picture where the line after
+            // the last row would still cut into it.
             const Printed &lastRow = printed[static_cast<std::size_t>(1 + rows)];
             const double rowLine = QFontMetricsF(lastRow.font).height();
             const char *notes[] = {" Paid for three (3) or more of the same color in a row!",
@@ -361,7 +364,10 @@ TEST(PayTablePage2, ShowsOneRowPerColourAndTheNotes) {
                 EXPECT_EQ(note.colour, QColor(50, 50, 50));
                 const double moved = note.position.y() - previousY;
                 if (k == 0) {
-                    EXPECT_NEAR(moved, rowLine, 1.0);
+                    const double pictureBottom = 22 + 38 * (rows - 1) + 38;
+                    EXPECT_NEAR(note.position.y(),
+                                std::max(lastRow.position.y() + rowLine, pictureBottom), 1.0);
+                    EXPECT_GE(note.position.y(), pictureBottom);
                 } else {
                     // One 16-point line each, larger than a row's line.
                     if (k > 1) {
