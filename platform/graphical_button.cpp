@@ -61,6 +61,36 @@ void GraphicalButton::keyPressEvent(QKeyEvent *event) {
     QAbstractButton::keyPressEvent(event);
 }
 
+QFont GraphicalButton::captionFont() const {
+    const QString caption = text();
+    const QFont designed = font();
+    if (caption.isEmpty())
+        return designed;
+    // The space paintEvent gives the caption: the padded width, and the
+    // height inside the bevel (a low button lends its padding to a caption
+    // without a picture).
+    const QRect whole = rect();
+    const int width = whole.width() - 2 * (border + padding);
+    const int height =
+        picture_.isNull() ? whole.height() - 2 * border : whole.height() - 2 * (border + padding);
+    auto fits = [&](const QFont &candidate) {
+        const QRect needed = QFontMetrics(candidate, this)
+                                 .boundingRect(QRect(0, 0, width, 100000), textFlags, caption);
+        return needed.width() <= width && needed.height() <= height;
+    };
+    if (fits(designed) || designed.pointSizeF() <= smallestCaptionPoints)
+        return designed;
+    QFont smaller = designed;
+    for (double points = designed.pointSizeF() - 0.25; points > smallestCaptionPoints;
+         points -= 0.25) {
+        smaller.setPointSizeF(points);
+        if (fits(smaller))
+            return smaller;
+    }
+    smaller.setPointSizeF(smallestCaptionPoints);
+    return smaller;
+}
+
 QSize GraphicalButton::sizeHint() const {
     const QFontMetrics metrics(font());
     const QString caption = text().isEmpty() ? QStringLiteral("X") : text();
@@ -85,7 +115,7 @@ void GraphicalButton::paintEvent(QPaintEvent *) {
 
     // The caption, word-wrapped to the content width, takes the bottom of
     // the button when there is a picture, and is centred otherwise.
-    painter.setFont(font());
+    painter.setFont(captionFont());
     const QString caption = text();
     QRect captionBox;
     if (!caption.isEmpty()) {

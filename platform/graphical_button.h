@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QFont>
 #include <QImage>
 
 namespace platform {
@@ -20,6 +21,13 @@ public:
     void setPicture(const QImage &picture);
     const QImage &picture() const { return picture_; }
     // setText() sets the caption; setFont() its font.
+
+    // The font the caption is drawn in: the button's font where the
+    // word-wrapped caption fits inside the button, else the largest size
+    // down to smallestCaptionPoints in quarter points that fits, so that a
+    // caption is never cut.
+    QFont captionFont() const;
+    static constexpr double smallestCaptionPoints = 6.0;
 
     QSize sizeHint() const override;
 

@@ -9,6 +9,8 @@
 #include "platform/surface.h"
 
 #include <QAction>
+#include <QFont>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -167,6 +169,50 @@ TEST_F(BetsTest, TimesTenIsDisabledBeforeAnythingCouldOverflow) {
     // Scaling down enables it again.
     c.divides->trigger();
     EXPECT_TRUE(c.times->isEnabled());
+}
+
+// Dark (caption) pixels inside the outer bevel of a button's picture.
+int captionPixels(const QImage &shown) {
+    int count = 0;
+    for (int y = 2; y < shown.height() - 2; ++y)
+        for (int x = 2; x < shown.width() - 2; ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            count += c.red() < 100 && c.green() < 100 && c.blue() < 100 ? 1 : 0;
+        }
+    return count;
+}
+
+// At every scale "credits times 10" reaches, every credits caption is drawn
+// whole: as many caption pixels as the same caption, in the same font and
+// width, drawn in a button tall enough for anything. Never below 6 points;
+// at the first two scales in the designed 8 points.
+TEST_F(BetsTest, CreditsCaptionsAreWholeAtEveryScale) {
+    reelora &window = load();
+    const reelora::Controls &c = window.controls();
+    c.Text3->setText(QStringLiteral("1")); // the smallest balance allows the most presses
+    for (int scale = 0;; ++scale) {
+        ASSERT_EQ(window.state().creditscale, scale);
+        for (int i = 1; i <= 10; ++i) {
+            platform::GraphicalButton *button = c.Commandcre[static_cast<std::size_t>(i)];
+            SCOPED_TRACE(button->text().toStdString());
+            const QFont drawn = button->captionFont();
+            EXPECT_GE(drawn.pointSizeF(), 6.0);
+            if (scale < 2) {
+                EXPECT_EQ(drawn, button->font());
+            }
+            platform::GraphicalButton tall;
+            tall.setText(button->text());
+            tall.setFont(drawn);
+            tall.resize(button->width(), 400);
+            tall.setBackColor(button->backColor());
+            EXPECT_EQ(captionPixels(button->grab().toImage()),
+                      captionPixels(tall.grab().toImage()));
+        }
+        if (!c.times->isEnabled())
+            break;
+        c.times->trigger();
+    }
+    EXPECT_GE(window.state().creditscale, 8);
 }
 
 // The overlay: X(c) = (c + 1) * 793 / 8, Y(r) = row top + 36.5.
