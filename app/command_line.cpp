@@ -50,12 +50,16 @@ std::string helpText() {
            "1.jpg, 3.jpg, 5.jpg, 7.jpg and 9.jpg and the sounds clink.wav, chimes.wav,\n"
            "clunk.wav and jackpot.wav from that folder.\n"
            "\n"
-           "The only file it writes is the table of winners, name.dat. It lies in the\n"
-           "folder the game plays in, except when that is the installed data folder,\n"
-           "which is never written: then it lies in the player's data folder,\n"
+           "It reads and writes the table of winners, name.dat, in the folder the game\n"
+           "plays in, except when that is the installed data folder, which is never\n"
+           "written: then name.dat lies in the player's data folder,\n"
            "$XDG_DATA_HOME/reelora (by default ~/.local/share/reelora), made when the\n"
            "file is first created. Here that is " +
-           playerDataFolderHere() + ".\n";
+           playerDataFolderHere() +
+           ".\n"
+           "The choices of the options menu are kept in\n"
+           "$XDG_CONFIG_HOME/reelora/reelora.conf (by default\n"
+           "~/.config/reelora/reelora.conf), written when one is changed.\n";
 }
 
 } // namespace
