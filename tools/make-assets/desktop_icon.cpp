@@ -5,6 +5,7 @@
 #include "reelora_version.h"
 
 #include <QBuffer>
+#include <QFont>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -44,6 +45,11 @@ QByteArray desktopIconSvg() {
     generator.setTitle(QString::fromUtf8(reelora_build::title));
     generator.setDescription(QStringLiteral("A reel machine"));
     QPainter painter(&generator);
+    // The drawing has no text, but every group of the file names a font: a
+    // proper one keeps the file clean for every reader.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSize(8);
+    painter.setFont(font);
     drawIcon(painter);
     painter.end();
     return svg;
