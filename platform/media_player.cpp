@@ -1,43 +1,89 @@
 #include "platform/media_player.h"
 
-#include <QAudioDevice>
+#include "platform/sound_output.h"
+
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
-#include <QMediaDevices>
+#include <QPointer>
 #include <QSet>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QTimer>
+#include <QWidget>
+
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
+#include <thread>
 
 namespace platform {
 namespace {
 
-// Looked up once: without an output device every sound is skipped, and the
-// player says so once instead of letting Qt warn at every sound.
-QtMessageHandler previousHandler = nullptr;
-
-// Qt's own complaints while it looks for an audio server; the one line
-// below says what matters to the player.
-void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-    if (type == QtWarningMsg || type == QtInfoMsg || type == QtDebugMsg)
-        return;
-    if (previousHandler)
-        previousHandler(type, context, message);
+// Beside the executable (the build's game folder), in the installed
+// library folder seen from the executable's, or in this build.
+QStringList soundModulePlaces() {
+    const QString executableFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return {
+        executableFolder,
+        QDir::cleanPath(QDir(executableFolder).filePath(QStringLiteral(REELORA_LIB_FROM_BINDIR))),
+        QStringLiteral(REELORA_SOUND_BUILD_DIR)};
 }
 
-bool audioAvailable() {
-    static const bool available = [] {
-        previousHandler = qInstallMessageHandler(quietHandler);
-        const bool any = !QMediaDevices::audioOutputs().isEmpty();
-        qInstallMessageHandler(previousHandler);
-        if (!any)
-            std::fprintf(stderr, "reelora: no audio output device; playing without sound\n");
-        return any;
-    }();
-    return available;
+std::once_flag soundModuleLoaded;
+MakeSoundOutput makeSoundOutput = nullptr;
+
+// Loaded once per process, by whichever thread asks first; the others wait
+// for it. The module stays loaded to the end.
+MakeSoundOutput soundModule() {
+    std::call_once(soundModuleLoaded, [] {
+        QString why = QStringLiteral("it is not installed");
+        for (const QString &folder : soundModulePlaces()) {
+            const QString path = QDir(folder).filePath(QStringLiteral(REELORA_SOUND_MODULE));
+            if (!QFileInfo(path).isFile())
+                continue;
+            void *module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+            if (!module) {
+                why = QString::fromLocal8Bit(dlerror());
+                continue;
+            }
+            if (auto make = reinterpret_cast<MakeSoundOutput>(dlsym(module, makeSoundOutputName))) {
+                makeSoundOutput = make;
+                return;
+            }
+            why = QStringLiteral("%1 lacks %2").arg(path, QLatin1String(makeSoundOutputName));
+        }
+        std::fprintf(stderr,
+                     "reelora: the sound module cannot be loaded (%s); playing without sound\n",
+                     qPrintable(why));
+    });
+    return makeSoundOutput;
 }
+
+std::jthread soundLoader;
+
+// Waits for the first paint of a window and then starts the loader.
+class FirstPaintWatch final : public QObject {
+public:
+    explicit FirstPaintWatch(QWidget *window) : QObject(window) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        // The window is painted while this update request is handled; the
+        // queued call comes after it.
+        if (event->type() == QEvent::UpdateRequest) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                if (!soundLoader.joinable())
+                    soundLoader = std::jthread([] { soundModule(); });
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -61,17 +107,21 @@ void MediaPlayer::put(int dispatchId, const QVariant &value) {
 
 void MediaPlayer::setMuted(bool muted) {
     muted_ = muted;
-    if (muted_ && effect_)
-        effect_->stop();
+    if (muted_ && output_)
+        output_->stop();
 }
 
 void MediaPlayer::play() {
-    if (effect_)
-        effect_->stop();
-    if (fileName_.isEmpty() || muted_ || !audioAvailable())
+    if (output_)
+        output_->stop();
+    if (fileName_.isEmpty() || muted_)
         return;
-    // A fresh effect for every sound: QSoundEffect keeps reporting itself
-    // as playing when no server answers, so its state is never waited on.
+    if (!output_) {
+        if (const MakeSoundOutput make = soundModule())
+            output_.reset(make());
+    }
+    if (!output_ || !output_->available())
+        return;
     const QString path = QDir::current().absoluteFilePath(fileName_);
     if (!QFileInfo(path).isFile()) {
         static QSet<QString> reported;
@@ -82,10 +132,12 @@ void MediaPlayer::play() {
         }
         return;
     }
-    effect_ = std::make_unique<QSoundEffect>();
-    effect_->setSource(QUrl::fromLocalFile(path));
-    effect_->setLoopCount(playCount_);
-    effect_->play();
+    output_->play(path, playCount_);
+}
+
+void loadSoundAfterFirstPaint(QWidget *window) {
+    if (window)
+        new FirstPaintWatch(window);
 }
 
 } // namespace platform

@@ -6,15 +6,17 @@
 
 #include <memory>
 
-class QSoundEffect;
+class QWidget;
 
 namespace platform {
+
+class SoundOutput;
 
 // The sound player of the main window, set by dispatch number:
 // 1030 the play count, 1026 the file name (a name starts that wave file
 // playing count times without blocking; "" stops it; a new name replaces
-// what plays), 19 accepted and ignored. Without an audio device the game
-// runs on silently.
+// what plays), 19 accepted and ignored. Without an audio device, or without
+// the sound module, the game runs on silently.
 class MediaPlayer : public QObject {
     Q_OBJECT
 public:
@@ -43,7 +45,13 @@ private:
     int playCount_ = 1;
     bool muted_ = false;
     QString fileName_;
-    std::unique_ptr<QSoundEffect> effect_;
+    std::unique_ptr<SoundOutput> output_;
 };
+
+// Loads the sound module, and Qt Multimedia with it, on a thread of its own
+// once `window` has been painted for the first time: neither delays the
+// first picture, and the first sound seldom waits for them. A sound asked
+// for earlier loads the module itself.
+void loadSoundAfterFirstPaint(QWidget *window);
 
 } // namespace platform
