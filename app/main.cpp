@@ -37,7 +37,7 @@ int main(int argc, char **argv) {
     setWinnersFolder(folders.winners);
     // Converting the pictures takes as long as connecting to the display:
     // both go on at once.
-    platform::startLoadingSymbolSet();
+    platform::startLoadingSymbolSet(&reelora::animationFrames);
     frmSplash::startLoadingPicture();
     platform::startFontSetup();
     QApplication app(argc, argv);

@@ -470,6 +470,7 @@ bool reelora::loadSymbolPictures() {
         return false;
     }
     Pic1arr = std::move(set.canvases);
+    framesBuilt_ = std::move(set.frames);
     shared_.maxsymbol = static_cast<std::int16_t>(Pic1arr.size() - 1);
     return true;
 }
@@ -553,6 +554,13 @@ private:
 } // namespace
 
 void reelora::buildFrames() {
+    if (framesBuilt_.empty() || framesBuilt_.size() != Pic1arr.size() * game::framesPerSymbol)
+        framesBuilt_ = animationFrames(Pic1arr);
+    Image2 = std::move(framesBuilt_);
+    framesBuilt_.clear();
+}
+
+std::vector<QImage> reelora::animationFrames(const std::vector<QImage> &Pic1arr) {
     const int symbolCount = static_cast<int>(Pic1arr.size());
     const QSize size(game::cellWidth, game::cellHeight);
     const std::vector<game::FrameBuildStep> plan =
@@ -609,9 +617,10 @@ void reelora::buildFrames() {
         std::move(some.begin(), some.end(), std::back_inserter(all));
     std::sort(all.begin(), all.end(),
               [](const Stored &a, const Stored &b) { return a.step < b.step; });
-    Image2.assign(static_cast<std::size_t>(symbolCount * game::framesPerSymbol), QImage());
+    std::vector<QImage> frames(static_cast<std::size_t>(symbolCount * game::framesPerSymbol));
     for (Stored &s : all)
-        Image2.at(static_cast<std::size_t>(s.frame)) = std::move(s.image);
+        frames.at(static_cast<std::size_t>(s.frame)) = std::move(s.image);
+    return frames;
 }
 
 // ---------------------------------------------------------------------------

@@ -56,6 +56,9 @@ public:
     // folder) when the first symbol picture or a lines-button picture is
     // missing or fails to load.
     bool Form_Load();
+    // The animation frames (Image2) of a symbol set, twelve per symbol; what
+    // start-up builds from the symbol canvases.
+    static std::vector<QImage> animationFrames(const std::vector<QImage> &Pic1arr);
     // The symbol canvases (Pic1arr 0..maxsymbol), for the pay table window.
     const std::vector<QImage> &symbolPictures() const { return Pic1arr; }
 
@@ -195,8 +198,9 @@ private:
     game::GameState state_;
     Controls c_;
 
-    std::vector<QImage> Pic1arr; // symbol canvases
-    std::vector<QImage> Image2;  // animation frames
+    std::vector<QImage> Pic1arr;      // symbol canvases
+    std::vector<QImage> Image2;       // animation frames
+    std::vector<QImage> framesBuilt_; // built with the symbol set, until taken
     game::Settlement lastSettlement_;
 
     enum class SpinStage { idle, turning, settling };

@@ -9,7 +9,7 @@
 #include <QFile>
 
 #include <algorithm>
-#include <condition_variable>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -110,9 +110,10 @@ private:
     std::vector<std::jthread> workers_;
 };
 
+// The set put together, and its frames built, on a thread of its own.
 struct Started {
     QString folder;
-    std::unique_ptr<SymbolSetLoad> load;
+    std::future<SymbolSet> set;
 };
 
 Started &started() {
@@ -122,20 +123,28 @@ Started &started() {
 
 } // namespace
 
-void startLoadingSymbolSet() {
+void startLoadingSymbolSet(FrameBuilder frames) {
     expectApplication();
     Started &s = started();
     s.folder = QDir::currentPath();
-    s.load = std::make_unique<SymbolSetLoad>();
+    auto load = std::make_shared<SymbolSetLoad>();
+    s.set = std::async(std::launch::async, [load, frames = std::move(frames)] {
+        SymbolSet set = load->result();
+        if (frames && !set.canvases.empty())
+            set.frames = frames(set.canvases);
+        return set;
+    });
 }
 
 SymbolSet takeSymbolSet() {
     applicationMade(); // it has been, since there is a window to take the set
     Started &s = started();
-    std::unique_ptr<SymbolSetLoad> load = std::move(s.load);
-    if (!load || s.folder != QDir::currentPath())
-        load = std::make_unique<SymbolSetLoad>();
-    return load->result();
+    if (s.set.valid()) {
+        SymbolSet set = s.set.get();
+        if (s.folder == QDir::currentPath())
+            return set;
+    }
+    return SymbolSetLoad().result();
 }
 
 } // namespace platform

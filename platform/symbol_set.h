@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -14,12 +15,18 @@ struct SymbolSet {
     std::vector<QImage> canvases; // 73 x 73, ARGB32_Premultiplied, white
     int failedIndex = -1;         // the picture that ended the set; -1: all loaded
     QString failure;              // why it failed to load
+    // What the set was started with made of the canvases, when it was.
+    std::vector<QImage> frames;
 };
+
+// Makes the animation frames of a set of canvases.
+using FrameBuilder = std::function<std::vector<QImage>(const std::vector<QImage> &)>;
 
 // Starts loading the symbol set of the current folder on threads of its
 // own and returns at once, so that the pictures are converted while the
-// display is set up. Safe before the application object exists.
-void startLoadingSymbolSet();
+// display is set up, and then its frames with `frames`, when given. Safe
+// before the application object exists.
+void startLoadingSymbolSet(FrameBuilder frames = {});
 
 // The symbol set of the current folder: the one started for this folder,
 // once it is complete, or else one loaded now.
