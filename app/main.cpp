@@ -1,3 +1,4 @@
+#include "/tmp/tp.h"
 #include "command_line.h"
 #include "game_windows.h"
 #include "startup_folder.h"
@@ -21,6 +22,7 @@
 int main(int argc, char **argv) {
     // Before anything asks for a path: the player's files and settings are
     // kept under this name, with no organisation.
+    TP("main");
     QCoreApplication::setApplicationName(QStringLiteral("reelora"));
     // Answered before the application connects to a display.
     if (const auto answer = answerCommandLine({argv + std::min(argc, 1), argv + argc})) {
@@ -42,6 +44,7 @@ int main(int argc, char **argv) {
     platform::startFontSetup();
     QApplication app(argc, argv);
     platform::applicationMade();
+    TP("app made");
 
     // Declared before the windows so that it outlives them all: the
     // name-entry window reads the final balance after the main window is
@@ -55,6 +58,7 @@ int main(int argc, char **argv) {
         windows.mainWindow = std::make_unique<reelora>(shared, hooks, random);
         return windows.mainWindow->Form_Load();
     });
+    TP("splash made");
     splash->setAttribute(Qt::WA_DeleteOnClose);
     if (!splash->Form_Load()) {
         // The main window has already said which file is missing, and where.

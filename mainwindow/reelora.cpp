@@ -1,3 +1,4 @@
+#include "/tmp/tp.h"
 #include "reelora.h"
 
 #include "game/bets.h"
@@ -132,6 +133,7 @@ reelora::reelora(game::SharedState &shared, reeloraHooks hooks, game::RandomSour
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
+    TP("reelora ctor");
     setFont(courierBold(9));
     const QImage icon(QStringLiteral(":/reelora/icon.png"));
     if (!icon.isNull())
@@ -141,7 +143,9 @@ reelora::reelora(game::SharedState &shared, reeloraHooks hooks, game::RandomSour
         return true;
     }();
     (void)picturesAccessible;
+    TP("icon");
     createControls();
+    TP("controls");
     createMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -353,6 +357,7 @@ void reelora::createMenu() {
 // Start-up.
 
 bool reelora::Form_Load() {
+    TP("main window made");
     // 1. Centre on the screen, keeping the size.
     adjustSize();
     platform::centreOnScreen(this);
@@ -398,6 +403,7 @@ bool reelora::Form_Load() {
     state_.linesplayed = 1;
 
     // 10, 11. The symbol canvases.
+    TP("lines pictures");
     if (!loadSymbolPictures())
         return false;
 
@@ -414,12 +420,14 @@ bool reelora::Form_Load() {
         cell->show();
     }
 
+    TP("symbols");
     // 13.
     paintBackdrop();
 
     // 14 to 17.
     buildFrames();
 
+    TP("frames");
     // 18.
     display();
     return true;
@@ -643,6 +651,7 @@ void reelora::display() {
     drawlines(1);
     c_.Command1->setFocus();
     loadimages();
+    TP("display");
 }
 
 void reelora::loadimages() {

@@ -9,6 +9,19 @@
 #include <algorithm>
 
 namespace platform {
+namespace {
+
+bool allOpaque(const QImage &image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
+} // namespace
 
 Surface::Surface(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -27,6 +40,7 @@ void Surface::fitImageToSize() {
         return;
     QImage fitted(wanted, QImage::Format_ARGB32_Premultiplied);
     fitted.fill(background_);
+    opaque_ = background_.alpha() == 255;
     if (!image_.isNull()) {
         QPainter painter(&fitted);
         painter.drawImage(0, 0, image_);
@@ -41,6 +55,7 @@ void Surface::setBackground(QColor colour) {
 
 void Surface::setImage(const QImage &image) {
     image_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    opaque_ = allOpaque(image_);
     fitImageToSize();
     update();
 }
@@ -92,6 +107,7 @@ void Surface::print(const QString &text, bool endLine) {
 void Surface::clearDrawing() {
     fitImageToSize();
     image_.fill(background_);
+    opaque_ = background_.alpha() == 255;
     cursor_ = QPointF(0, 0);
     printed_.clear();
     update();
@@ -101,7 +117,11 @@ void Surface::paintEvent(QPaintEvent *event) {
     fitImageToSize();
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.fillRect(area, background_);
+    if (opaque_) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+    } else {
+        painter.fillRect(area, background_);
+    }
     painter.drawImage(area.topLeft(), image_, area);
 }
 
@@ -121,6 +141,8 @@ void StretchImage::paintEvent(QPaintEvent *) {
     if (picture_.isNull())
         return;
     QPainter painter(this);
+    if (testAttribute(Qt::WA_OpaquePaintEvent))
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(rect(), picture_);
 }
 

@@ -23,7 +23,10 @@ public:
     QColor background() const { return background_; }
     // The drawing, always of the surface's size, also before the surface is
     // first shown; draw on it directly and call update() to show a change.
-    QImage &image() { return image_; }
+    QImage &image() {
+        opaque_ = false; // what is drawn on it now may leave holes
+        return image_;
+    }
     const QImage &image() const { return image_; }
     // Keeps the image as the drawing, cut or widened to the surface's size.
     void setImage(const QImage &image);
@@ -63,6 +66,9 @@ protected:
 private:
     QColor background_ = Qt::white;
     QImage image_;
+    // Every pixel of the drawing is opaque, so that painting copies it
+    // instead of blending it over the background.
+    bool opaque_ = true;
     QPointF cursor_;
     void fitImageToSize();
     QFont font_;
@@ -70,7 +76,9 @@ private:
     std::vector<PrintedText> printed_;
 };
 
-// A picture area that draws its picture stretched to its own size.
+// A picture area that draws its picture stretched to its own size. One that
+// promises to paint opaquely (Qt::WA_OpaquePaintEvent) is given opaque
+// pictures only: they are copied, not blended.
 class StretchImage : public QWidget {
     Q_OBJECT
 public:

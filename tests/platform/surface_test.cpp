@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,34 @@ TEST(SurfaceDrawing, DrawingSurvivesCoveringAndRepainting) {
     surface.resize(120, 80);
     EXPECT_EQ(surface.grab().toImage(), first);
     EXPECT_TRUE(anyPixelOf(first, QRect(50, 10, 30, 30), Qt::black));
+}
+
+TEST(SurfaceDrawing, TheBackgroundShowsThroughTheHolesOfAPictureOrADrawing) {
+    platform::Surface surface;
+    surface.resize(20, 10);
+    surface.setBackground(Qt::yellow);
+    QImage picture(20, 10, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            picture.setPixelColor(x, y, Qt::blue);
+    surface.setImage(picture);
+    QImage shown = surface.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(2, 2), QColor(Qt::blue));
+    EXPECT_EQ(shown.pixelColor(15, 5), QColor(Qt::yellow));
+
+    // An opaque drawing, then one cleared in part by hand.
+    surface.clearDrawing();
+    surface.fillRect(0, 0, 20, 10, Qt::red);
+    EXPECT_EQ(surface.grab().toImage().pixelColor(15, 5), QColor(Qt::red));
+    {
+        QPainter painter(&surface.image());
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.fillRect(10, 0, 10, 10, Qt::transparent);
+    }
+    shown = surface.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(2, 2), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(15, 5), QColor(Qt::yellow));
 }
 
 TEST(StretchImage, DrawsItsPictureScaledToItsSize) {
