@@ -57,7 +57,8 @@ std::string helpText() {
            "file is first created. Here that is " +
            playerDataFolderHere() +
            ".\n"
-           "The choices of the options menu are kept in\n"
+           "The recall of the last ten spins, recall.dat, is always kept in the player's\n"
+           "data folder. The choices of the options menu are kept in\n"
            "$XDG_CONFIG_HOME/reelora/reelora.conf (by default\n"
            "~/.config/reelora/reelora.conf), written when one is changed.\n";
 }
