@@ -22,6 +22,10 @@
 #include <mutex>
 #include <new>
 
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -74,7 +78,17 @@ public:
     explicit WorkReservation(std::uint64_t work) : work_(std::min(work, kPictureWorkBudget)) {
         workPool().acquire(work_);
     }
-    ~WorkReservation() { workPool().release(work_); }
+    ~WorkReservation() {
+        workPool().release(work_);
+#if defined(__GLIBC__)
+        // The allocator keeps what a costly conversion freed in the arena of
+        // the thread that ran it, one arena per loading thread: without
+        // handing it back, eight threads that took turns would together
+        // hold eight times what the pool lets run at once.
+        if (work_ >= kPictureWorkBudget / 16)
+            malloc_trim(0);
+#endif
+    }
     WorkReservation(const WorkReservation &) = delete;
     WorkReservation &operator=(const WorkReservation &) = delete;
 
