@@ -80,6 +80,14 @@ void gamerecall::next_Click() {
 }
 
 void gamerecall::showSpin(int k) {
+    showFigures(k);
+    // A screen reader says the caption as the name and the figure after it.
+    for (QLabel *figure :
+         {c_.lines, c_.creditsPerLine, c_.totalBet, c_.creditsPaid, c_.balance, c_.settled})
+        figure->setAccessibleDescription(figure->text());
+}
+
+void gamerecall::showFigures(int k) {
     const game::Recall &recall = store_.recall();
     const int n = static_cast<int>(recall.size());
     k_ = k;

@@ -42,6 +42,7 @@ private:
     void previous_Click();
     void next_Click();
     void showSpin(int k);
+    void showFigures(int k);
 
     RecallStore &store_;
     Controls c_;

@@ -771,6 +771,11 @@ def main():
         check("menu 'options' holds 'sound' (checked) and 'fast flashing' (not checked)",
               [(n, c) for n, _, c in option_items] == [("sound", True), ("fast flashing", False)],
               f"{option_items}")
+        view_items = menu_items.get("view", [])
+        check("menu 'view' holds 'game recall' (Ctrl+R) and 'session statistics' (Ctrl+T)",
+              [n for n, _, _ in view_items] == ["game recall", "session statistics"]
+              and all(re.search(rf"(?i)ctrl\W*{k}\b", keys) for (_, keys, _), k in zip(view_items, "RT")),
+              f"{view_items}")
         not_pictures = [n for n in [cell_name(k) for k in range(1, 16)] + ["wins left to right"]
                         if win.named(n) is None or win.named(n).getRole() != pyatspi.ROLE_IMAGE]
         check("reel cells and direction signs are exposed as images", not not_pictures,
