@@ -70,13 +70,17 @@ void BalanceChart::paintEvent(QPaintEvent *) {
     painter.setFont(font);
     const QFontMetrics metrics(font);
 
-    double low = 0;
+    // The range of the balances and the starting balance, with a margin, so
+    // that the swings of a short session are not flattened against zero.
+    double low = 2500;
     double high = 2500;
     for (const double balance : balances_) {
         low = std::min(low, balance);
         high = std::max(high, balance);
     }
-    high *= 1.05;
+    const double margin = std::max((high - low) * 0.08, 10.0);
+    low = std::max(0.0, low - margin);
+    high += margin;
     const std::vector<double> yTicks = axisTicks(low, high, 4);
     int labelWidth = 0;
     for (const double tick : yTicks)

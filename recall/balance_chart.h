@@ -18,7 +18,7 @@ public:
     // numbers (1 on) of the spins that were refilled.
     void setCurve(std::vector<game::Amount> balances, std::vector<int> refills);
 
-    QSize sizeHint() const override { return {360, 180}; }
+    QSize sizeHint() const override { return {480, 200}; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -41,6 +41,7 @@ sessionstatistics::sessionstatistics(const game::Session &session, SetupNow setu
         auto *value = new QLabel(this);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value->setWordWrap(true);
+        value->setMinimumWidth(320);
         value->setAccessibleName(QString::fromUtf8(caption));
         auto *label = new QLabel(QString::fromUtf8(caption), this);
         label->setBuddy(value);

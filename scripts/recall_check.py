@@ -215,12 +215,45 @@ def check_statistics(app, win, seen, par, symbols):
           a.fresh(chart).description if chart else "no chart")
 
 
+def shoot(title, path):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                           capture_output=True, text=True).stdout.split()
+    if not found:
+        return False
+    return subprocess.run(["import", "-window", found[0], "-strip", path]).returncode == 0
+
+
+def take_pictures(app, win, folder):
+    """Pictures of the two windows for the README: the recall on its newest
+    spin that paid, if any, and the statistics."""
+    recall = open_view(app, win, "game recall", "game recall")
+    if recall is None:
+        return check("pictures: the recall opens", False)
+    view = a.Window(recall)
+    previous = view.button("previous")
+    while RECALL.match(a.fresh(recall).description).group(7) == "0" and a.enabled(previous):
+        before = a.fresh(recall).description
+        a.press(previous)
+        a.wait_for(lambda: a.fresh(recall).description != before, 5)
+    time.sleep(0.5)
+    shot = shoot("REELORA - game recall", os.path.join(folder, "recall.png"))
+    a.request_close("REELORA - game recall")
+    a.wait_for(lambda: not a.showing(recall), 5)
+    stats = open_view(app, win, "session statistics", "session statistics")
+    time.sleep(0.5)
+    shot = shot and stats is not None and shoot("REELORA - session statistics",
+                                                os.path.join(folder, "statistics.png"))
+    a.request_close("REELORA - session statistics")
+    return check(f"pictures of the recall and the statistics written to {folder}", shot)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--game-dir", required=True)
     parser.add_argument("--data-home", required=True)
     parser.add_argument("--par", required=True)
     parser.add_argument("--log", required=True)
+    parser.add_argument("--pictures", help="folder for pictures of the two windows")
     args = parser.parse_args()
 
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
@@ -250,6 +283,8 @@ def main():
             return
         first = check_recall("first game", read_recall(app, win), seen)
         check_statistics(app, win, seen, args.par, maxsymbol + 1)
+        if args.pictures:
+            take_pictures(app, win, args.pictures)
         stop_game(game)
         check("the recall file is in the player's data folder", os.path.exists(recall_file))
 
