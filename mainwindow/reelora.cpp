@@ -1,5 +1,5 @@
-#include "/tmp/tp.h"
 #include "reelora.h"
+#include "/tmp/tp.h"
 
 #include "game/bets.h"
 #include "game/palette.h"
@@ -66,6 +66,13 @@ QImage pictureBoxImage(QSize size, QColor background, const QImage &picture) {
         return image;
     }
     return platform::drawOnCanvas(picture, size, background);
+}
+
+// One of the program's own pictures, drawn for a screen of the given ratio
+// when the program carries a variant for it.
+QImage programPicture(const QString &path, qreal devicePixelRatio) {
+    return platform::pictureForScreen(QImage(path), path, devicePixelRatio,
+                                      [](const QString &variant) { return QImage(variant); });
 }
 
 void setCaption(platform::GraphicalButton *button, const QString &caption) {
@@ -135,9 +142,15 @@ reelora::reelora(game::SharedState &shared, reeloraHooks hooks, game::RandomSour
                    Qt::MSWindowsFixedSizeDialogHint);
     TP("reelora ctor");
     setFont(courierBold(9));
+    pictureRatio_ = devicePixelRatioF();
     const QImage icon(QStringLiteral(":/reelora/icon.png"));
-    if (!icon.isNull())
-        setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    if (!icon.isNull()) {
+        QIcon windowIcon(QPixmap::fromImage(icon));
+        const QImage dense = programPicture(QStringLiteral(":/reelora/icon.png"), pictureRatio_);
+        if (dense.devicePixelRatio() != 1)
+            windowIcon.addPixmap(QPixmap::fromImage(dense));
+        setWindowIcon(windowIcon);
+    }
     static const bool picturesAccessible = [] {
         QAccessible::installFactory(pictureAccessible);
         return true;
@@ -220,16 +233,18 @@ void reelora::createControls() {
     c_.Picture2->setObjectName(QStringLiteral("Picture2"));
     c_.Picture2->setGeometry(88, 104, 32, 32);
     c_.Picture2->setBackground(highlightColour);
-    c_.Picture2->setImage(pictureBoxImage({32, 32}, highlightColour,
-                                          QImage(QStringLiteral(":/reelora/arrow-right.png"))));
+    c_.Picture2->setImage(pictureBoxImage(
+        {32, 32}, highlightColour,
+        programPicture(QStringLiteral(":/reelora/arrow-right.png"), pictureRatio_)));
     c_.Picture2->setAccessibleName(QStringLiteral("wins left to right"));
 
     c_.Picture3 = new platform::Surface(background);
     c_.Picture3->setObjectName(QStringLiteral("Picture3"));
     c_.Picture3->setGeometry(680, 104, 33, 33);
     c_.Picture3->setBackground(highlightColour);
-    c_.Picture3->setImage(pictureBoxImage({33, 33}, highlightColour,
-                                          QImage(QStringLiteral(":/reelora/arrow-left.png"))));
+    c_.Picture3->setImage(
+        pictureBoxImage({33, 33}, highlightColour,
+                        programPicture(QStringLiteral(":/reelora/arrow-left.png"), pictureRatio_)));
     c_.Picture3->setAccessibleName(QStringLiteral("wins right to left"));
     c_.Picture3->hide();
 
@@ -242,7 +257,7 @@ void reelora::createControls() {
     };
     c_.Command1 = makeButton({576, 240, 209, 137}, 48);
     setCaption(c_.Command1, QStringLiteral("SPIN"));
-    c_.Command1->setPicture(QImage(QStringLiteral(":/reelora/icon.png")));
+    c_.Command1->setPicture(programPicture(QStringLiteral(":/reelora/icon.png"), pictureRatio_));
     c_.Command3 = makeButton({672, 384, 113, 73}, 9);
     setCaption(c_.Command3, QStringLiteral("win both directions <---------->"));
     c_.Command6 = makeButton({672, 464, 113, 73}, 20.25);
@@ -463,7 +478,12 @@ bool reelora::loadLinesPictures() {
         button->setGeometry(nearestPixel(width * static_cast<float>(k - 1)), top,
                             nearestPixel(width), first->height());
         button->setBackColor(windowBackColour);
-        button->setPicture(*picture.image);
+        // A player's own picture without a variant for dense screens is
+        // simply enlarged.
+        button->setPicture(platform::pictureForScreen(
+            *picture.image, name, pictureRatio_, [](const QString &variant) {
+                return platform::loadPicture(variant).image.value_or(QImage());
+            }));
         setCaption(button, QStringLiteral("%1 lines").arg(k));
         button->show();
     }
@@ -471,7 +491,7 @@ bool reelora::loadLinesPictures() {
 }
 
 bool reelora::loadSymbolPictures() {
-    platform::SymbolSet set = platform::takeSymbolSet();
+    platform::SymbolSet set = platform::takeSymbolSet(pictureRatio_);
     if (set.canvases.empty()) {
         const QString name = QStringLiteral("%1.emf").arg(0);
         reportStartFailure(QStringLiteral("the first symbol picture"), name, set.failure);
@@ -540,9 +560,13 @@ public:
                     continue;
                 // The window keeps the strip alive: each frame holds a
                 // reference to it, dropped when the frame's last copy goes.
-                return QImage(
+                QImage shared(
                     window, canvas.width(), canvas.height(), canvas.bytesPerLine(), canvas.format(),
                     [](void *strip) { delete static_cast<QImage *>(strip); }, new QImage(strip_));
+                // Set while the frame is the only holder: on a shared image
+                // it would copy the pixels.
+                shared.setDevicePixelRatio(canvas.devicePixelRatio());
+                return shared;
             }
         }
         return canvas.copy();
@@ -568,11 +592,15 @@ void reelora::buildFrames() {
     framesBuilt_.clear();
 }
 
+// Canvases drawn for a denser screen give frames that slide the symbols by
+// the same rule in that screen's own pixels, so the animation is as sharp
+// as the symbols at rest.
 std::vector<QImage> reelora::animationFrames(const std::vector<QImage> &Pic1arr) {
     const int symbolCount = static_cast<int>(Pic1arr.size());
-    const QSize size(game::cellWidth, game::cellHeight);
-    const std::vector<game::FrameBuildStep> plan =
-        game::frameBuildPlan(symbolCount, game::cellHeight);
+    const QSize size =
+        Pic1arr.empty() ? QSize(game::cellWidth, game::cellHeight) : Pic1arr.front().size();
+    const qreal ratio = Pic1arr.empty() ? 1.0 : Pic1arr.front().devicePixelRatio();
+    const std::vector<game::FrameBuildStep> plan = game::frameBuildPlan(symbolCount, size.height());
     // Every step draws on or stores one of the work canvases (Pic2arr 0 to
     // 11) and reads nothing but the symbol canvases, so each work canvas
     // follows its own steps, in plan order, on a thread of its own.
@@ -594,6 +622,7 @@ std::vector<QImage> reelora::animationFrames(const std::vector<QImage> &Pic1arr)
         const auto k = static_cast<std::size_t>(c);
         QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
         canvas.fill(Qt::white);
+        canvas.setDevicePixelRatio(ratio);
         // Where the canvas's top row came from, if it was drawn on.
         int topSymbol = -1;
         int topRow = 0;

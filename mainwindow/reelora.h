@@ -57,9 +57,10 @@ public:
     // missing or fails to load.
     bool Form_Load();
     // The animation frames (Image2) of a symbol set, twelve per symbol; what
-    // start-up builds from the symbol canvases.
+    // start-up builds from the symbol canvases, in their device pixels.
     static std::vector<QImage> animationFrames(const std::vector<QImage> &Pic1arr);
-    // The symbol canvases (Pic1arr 0..maxsymbol), for the pay table window.
+    // The symbol canvases (Pic1arr 0..maxsymbol), for the pay table window;
+    // on a denser screen in its device pixels, at its devicePixelRatio.
     const std::vector<QImage> &symbolPictures() const { return Pic1arr; }
 
     // ---- Read-only views for tests, benchmarks and tools ----
@@ -69,7 +70,8 @@ public:
     static constexpr int clientHeight = 550;
 
     const game::GameState &state() const { return state_; }
-    // The animation frames (Image2): frame f is frames()[f].
+    // The animation frames (Image2): frame f is frames()[f], in the same
+    // device pixels as the symbol canvases.
     const std::vector<QImage> &frames() const { return Image2; }
     // The last settlement, as it was replayed on the screen.
     const game::Settlement &lastSettlement() const { return lastSettlement_; }
@@ -198,6 +200,9 @@ private:
     game::GameState state_;
     Controls c_;
 
+    // Device pixels per pixel of the screen the window starts on: the
+    // symbols, frames and pictures are drawn for it.
+    qreal pictureRatio_ = 1;
     std::vector<QImage> Pic1arr;      // symbol canvases
     std::vector<QImage> Image2;       // animation frames
     std::vector<QImage> framesBuilt_; // built with the symbol set, until taken

@@ -1,5 +1,7 @@
 #include "platform/early_work.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QThread>
 
 #include <dlfcn.h>
@@ -15,6 +17,7 @@ std::jthread fontSetup;
 std::mutex mutex;
 std::condition_variable made;
 bool pending = false;
+qreal screenRatio = 1;
 
 } // namespace
 
@@ -26,11 +29,21 @@ void expectApplication() {
 }
 
 void applicationMade() {
+    const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+                                ? QGuiApplication::primaryScreen()
+                                : nullptr;
     {
         const std::lock_guard lock(mutex);
         pending = false;
+        if (screen)
+            screenRatio = screen->devicePixelRatio();
     }
     made.notify_all();
+}
+
+qreal applicationScreenRatio() {
+    const std::lock_guard lock(mutex);
+    return screenRatio;
 }
 
 void waitForApplication() {

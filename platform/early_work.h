@@ -4,13 +4,19 @@
 // pictures of the splash and of the symbol set) may read files at once but
 // must not paint before that object has been made: while it is being made,
 // Qt's default font, which every painter asks for, is not there yet.
+#include <QtGlobal>
+
 namespace platform {
 
 // Called by whatever starts such work, on the main thread, before the
 // application object is made. The calling thread stays Qt's main thread.
 void expectApplication();
-// Called once the application object has been made.
+// Called once the application object has been made, on the main thread:
+// it also notes the device pixel ratio of the primary screen, where the
+// windows open.
 void applicationMade();
+// That ratio, 1 before the application has been made or without a screen.
+qreal applicationScreenRatio();
 // Returns once applicationMade() has been called, or at once when no work
 // expects the application.
 void waitForApplication();

@@ -1,5 +1,7 @@
 #include "platform/graphical_button.h"
 
+#include "platform/picture.h"
+
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -95,8 +97,9 @@ QSize GraphicalButton::sizeHint() const {
     const QFontMetrics metrics(font());
     const QString caption = text().isEmpty() ? QStringLiteral("X") : text();
     const QSize textSize = metrics.size(Qt::TextShowMnemonic, caption);
-    const int width = std::max(textSize.width(), picture_.width()) + 2 * (border + padding) + 8;
-    const int height = textSize.height() + picture_.height() + 2 * (border + padding) + 4;
+    const QSize pictureSize = logicalSize(picture_);
+    const int width = std::max(textSize.width(), pictureSize.width()) + 2 * (border + padding) + 8;
+    const int height = textSize.height() + pictureSize.height() + 2 * (border + padding) + 4;
     return {std::max(width, 75), std::max(height, 23)};
 }
 
@@ -141,9 +144,11 @@ void GraphicalButton::paintEvent(QPaintEvent *) {
         const QRect pictureArea(content.left(), content.top(), content.width(),
                                 (captionBox.isNull() ? content.bottom() + 1 : captionBox.top()) -
                                     content.top());
-        const QPoint topLeft(pictureArea.left() + (pictureArea.width() - picture_.width()) / 2,
+        // A picture for a denser screen takes the place of its own size.
+        const QSize pictureSize = logicalSize(picture_);
+        const QPoint topLeft(pictureArea.left() + (pictureArea.width() - pictureSize.width()) / 2,
                              pictureArea.top() +
-                                 std::max(0, (pictureArea.height() - picture_.height()) / 2));
+                                 std::max(0, (pictureArea.height() - pictureSize.height()) / 2));
         painter.save();
         painter.setClipRect(pictureArea);
         if (!isEnabled())

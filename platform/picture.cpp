@@ -381,8 +381,10 @@ QImage pictureForScreen(const QImage &own, const QString &path, qreal devicePixe
     // dense one gets it resampled once here rather than at every paint.
     if (devicePixelRatio > twice)
         return dense;
-    QImage fitted = dense.scaled(devicePixels(ownSize, devicePixelRatio), Qt::IgnoreAspectRatio,
-                                 Qt::SmoothTransformation);
+    // Qt 6.4 crashes resampling a picture of indexed colours smoothly.
+    QImage fitted = dense.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                        .scaled(devicePixels(ownSize, devicePixelRatio), Qt::IgnoreAspectRatio,
+                                Qt::SmoothTransformation);
     fitted.setDevicePixelRatio(devicePixelRatio);
     return fitted;
 }

@@ -1,5 +1,7 @@
 #include "platform/surface.h"
 
+#include "platform/picture.h"
+
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPaintEvent>
@@ -33,18 +35,21 @@ Surface::Surface(QWidget *parent) : QWidget(parent) {
 // hidden one gets its resize event only when it is first shown; an image that
 // kept its first size, or only grew, would keep a strip of that default size
 // beside anything filled to the final size, and a picture taken from it
-// would be stretched by the difference.
+// would be stretched by the difference. Sizes are the widget's pixels: a
+// drawing made for a denser screen keeps its device pixels and its ratio.
 void Surface::fitImageToSize() {
     const QSize wanted = size().expandedTo(QSize(1, 1));
-    if (!image_.isNull() && wanted == image_.size())
+    if (!image_.isNull() && wanted == logicalSize(image_))
         return;
-    QImage fitted(wanted, QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = image_.isNull() ? 1.0 : image_.devicePixelRatio();
+    QImage fitted(devicePixels(wanted, ratio), QImage::Format_ARGB32_Premultiplied);
     fitted.fill(background_);
     opaque_ = background_.alpha() == 255;
     if (!image_.isNull()) {
         QPainter painter(&fitted);
-        painter.drawImage(0, 0, image_);
+        painter.drawImage(QRect(QPoint(0, 0), image_.size()), image_, image_.rect());
     }
+    fitted.setDevicePixelRatio(ratio);
     image_ = std::move(fitted);
 }
 
@@ -122,7 +127,9 @@ void Surface::paintEvent(QPaintEvent *event) {
     } else {
         painter.fillRect(area, background_);
     }
-    painter.drawImage(area.topLeft(), image_, area);
+    const qreal ratio = image_.devicePixelRatio();
+    painter.drawImage(QRectF(area), image_,
+                      QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
 void Surface::resizeEvent(QResizeEvent *event) {

@@ -29,6 +29,9 @@ public:
     }
     const QImage &image() const { return image_; }
     // Keeps the image as the drawing, cut or widened to the surface's size.
+    // An image for a denser screen (its devicePixelRatio above 1) covers its
+    // size over that ratio and is painted pixel for pixel there; drawing on
+    // it is still in pixels.
     void setImage(const QImage &image);
 
     // Filled rectangle from corner (x1, y1) to corner (x2, y2): it covers

@@ -46,8 +46,10 @@ std::optional<QByteArray> readAcceptedPicture(const QString &name) {
 // state per call.
 class SymbolSetLoad {
 public:
-    SymbolSetLoad()
-        : loads_(static_cast<std::size_t>(game::maxSymbols)),
+    // Without a ratio, the pictures are drawn for the screen the application
+    // finds once it has been made.
+    explicit SymbolSetLoad(std::optional<qreal> devicePixelRatio = std::nullopt)
+        : devicePixelRatio_(devicePixelRatio), loads_(static_cast<std::size_t>(game::maxSymbols)),
           canvases_(static_cast<std::size_t>(game::maxSymbols)) {
         const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
         for (int t = 0; t < threads; ++t)
@@ -59,6 +61,7 @@ public:
     SymbolSet result() {
         workers_.clear();
         SymbolSet set;
+        set.devicePixelRatio = ratio();
         for (int i = 0; i < game::maxSymbols; ++i) {
             PictureLoad &load = loads_[static_cast<std::size_t>(i)];
             if (!load.image) {
@@ -94,13 +97,17 @@ private:
             }
             const auto k = static_cast<std::size_t>(index);
             waitForApplication();
-            loads_[k] = loadEmf(bytes, Qt::white, symbolCanvasSize);
+            loads_[k] = loadEmf(bytes, Qt::white, symbolCanvasSize, ratio());
             if (loads_[k].image)
                 canvases_[k] = drawOnCanvas(*loads_[k].image, symbolCanvasSize, Qt::white)
                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         }
     }
 
+    // Read only once the application has been made.
+    qreal ratio() const { return devicePixelRatio_.value_or(applicationScreenRatio()); }
+
+    const std::optional<qreal> devicePixelRatio_;
     std::mutex mutex_;
     int next_ = 0;
     bool stopped_ = false;
@@ -136,15 +143,17 @@ void startLoadingSymbolSet(FrameBuilder frames) {
     });
 }
 
-SymbolSet takeSymbolSet() {
+SymbolSet takeSymbolSet(qreal devicePixelRatio) {
     applicationMade(); // it has been, since there is a window to take the set
     Started &s = started();
     if (s.set.valid()) {
         SymbolSet set = s.set.get();
-        if (s.folder == QDir::currentPath())
+        if (s.folder == QDir::currentPath() && set.devicePixelRatio == devicePixelRatio)
             return set;
     }
-    return SymbolSetLoad().result();
+    // Another folder, or a window on another screen than the one the set
+    // was drawn for.
+    return SymbolSetLoad(devicePixelRatio).result();
 }
 
 } // namespace platform

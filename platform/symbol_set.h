@@ -12,9 +12,12 @@ namespace platform {
 // each drawn on its symbol canvas: the set ends at the first picture that
 // is missing or fails to load, and no file above that one is opened.
 struct SymbolSet {
-    std::vector<QImage> canvases; // 73 x 73, ARGB32_Premultiplied, white
-    int failedIndex = -1;         // the picture that ended the set; -1: all loaded
-    QString failure;              // why it failed to load
+    // 73 x 73 pixels, ARGB32_Premultiplied, white; in the device pixels of
+    // a screen of devicePixelRatio, which each canvas carries.
+    std::vector<QImage> canvases;
+    int failedIndex = -1; // the picture that ended the set; -1: all loaded
+    QString failure;      // why it failed to load
+    qreal devicePixelRatio = 1;
     // What the set was started with made of the canvases, when it was.
     std::vector<QImage> frames;
 };
@@ -24,12 +27,14 @@ using FrameBuilder = std::function<std::vector<QImage>(const std::vector<QImage>
 
 // Starts loading the symbol set of the current folder on threads of its
 // own and returns at once, so that the pictures are converted while the
-// display is set up, and then its frames with `frames`, when given. Safe
-// before the application object exists.
+// display is set up, and then its frames with `frames`, when given. The
+// pictures are drawn for the screen the application finds
+// (applicationScreenRatio()). Safe before the application object exists.
 void startLoadingSymbolSet(FrameBuilder frames = {});
 
-// The symbol set of the current folder: the one started for this folder,
-// once it is complete, or else one loaded now.
-SymbolSet takeSymbolSet();
+// The symbol set of the current folder drawn for a screen of the given
+// ratio: the one started for this folder and ratio, once it is complete, or
+// else one loaded now.
+SymbolSet takeSymbolSet(qreal devicePixelRatio = 1);
 
 } // namespace platform

@@ -47,9 +47,9 @@ TEST(Generator, WritesTheSameBytesOnEveryRun) {
         }
     }
     // The game folder of this build holds the same files.
-    const QStringList expected = {"0.emf",     "49.emf",     "1.jpg",     "9.jpg",
+    const QStringList expected = {"0.emf",     "49.emf",     "1.jpg",     "9.jpg",      "9@2x.jpg",
                                   "clink.wav", "chimes.wav", "clunk.wav", "jackpot.wav"};
-    EXPECT_EQ(filesIn(first.filePath("game")).size(), 50 + 5 + 4);
+    EXPECT_EQ(filesIn(first.filePath("game")).size(), 50 + 2 * 5 + 4);
     for (const QString &name : expected) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(readWholeFile(first.filePath("game/" + name)), readWholeFile(gameFilePath(name)));

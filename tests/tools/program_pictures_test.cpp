@@ -4,10 +4,12 @@
 #include "tools/make-assets/assets.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -168,6 +170,90 @@ TEST(ProgramPictures, LinesButtonPicturesShowExactlyThePaylinesInPlay) {
                 // grey lines cannot be told from a coloured line's soft edge.)
                 EXPECT_LE(counts[lines][line] * 4, inPlay);
                 EXPECT_LE(counts[lines][line], 4);
+            }
+        }
+    }
+}
+
+namespace {
+
+// Mean channel difference as a fraction of full scale, of two pictures of
+// one size.
+double meanDifference(const QImage &a, const QImage &b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * 255.0 * a.width() * a.height());
+}
+
+// On white, pixel for pixel: a picture whose name ends in "@2x" is read
+// with a device pixel ratio of 2, which drawing it would honour.
+QImage opaque(const QImage &image) {
+    QImage out(image.size(), QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter painter(&out);
+    painter.drawImage(out.rect(), image, image.rect());
+    return out;
+}
+
+// How far a picture for a denser screen, brought down to the picture's own
+// size, lies from `own`.
+double distanceAtOwnSize(const QImage &variant, const QImage &own) {
+    return meanDifference(
+        opaque(opaque(variant).scaled(own.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
+        opaque(own));
+}
+
+QImage gamePicture(const QString &name) {
+    return platform::loadPicture(gameFilePath(name)).image.value_or(QImage());
+}
+
+} // namespace
+
+// Every picture for a denser screen is its picture's drawing at that ratio:
+// the size to the nearest pixel, and at its own size closer to its picture
+// than to any other of the same kind.
+TEST(ProgramPictures, VersionsForDenserScreensAreTheSameDrawings) {
+    struct Kind {
+        std::vector<QString> names;
+        std::vector<double> ratios;
+        bool inGameFolder;
+    };
+    const Kind kinds[] = {
+        {{"icon", "arrow-right", "arrow-left"}, {1.25, 1.5, 2}, false},
+        {{"1", "3", "5", "7", "9"}, {2}, true},
+    };
+    for (const Kind &kind : kinds) {
+        for (const QString &name : kind.names) {
+            for (const double ratio : kind.ratios) {
+                const QString suffix = QStringLiteral("@%1x").arg(ratio);
+                SCOPED_TRACE((name + suffix).toStdString());
+                const QImage variant = kind.inGameFolder
+                                           ? gamePicture(name + suffix + ".jpg")
+                                           : resource(qPrintable(name + suffix + ".png"));
+                const QImage own = kind.inGameFolder ? gamePicture(name + ".jpg")
+                                                     : resource(qPrintable(name + ".png"));
+                ASSERT_FALSE(variant.isNull());
+                ASSERT_FALSE(own.isNull());
+                EXPECT_EQ(variant.size(), QSize(int(std::lround(own.width() * ratio)),
+                                                int(std::lround(own.height() * ratio))));
+                const double toOwn = distanceAtOwnSize(variant, own);
+                EXPECT_LE(toOwn, 0.1);
+                for (const QString &other : kind.names) {
+                    if (other == name)
+                        continue;
+                    const QImage otherOwn = kind.inGameFolder
+                                                ? gamePicture(other + ".jpg")
+                                                : resource(qPrintable(other + ".png"));
+                    if (otherOwn.size() != own.size())
+                        continue;
+                    EXPECT_GT(distanceAtOwnSize(variant, otherOwn), 2 * toOwn)
+                        << "against " << other.toStdString();
+                }
             }
         }
     }

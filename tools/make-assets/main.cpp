@@ -80,6 +80,10 @@ int main(int argc, char **argv) {
         ok = savePicture(assets::linesButtonPicture(lines),
                          game.filePath(QString::number(lines) + ".jpg"), "jpeg", 100) &&
              ok;
+        // Beside the picture a player may replace, one for dense screens.
+        ok = savePicture(assets::linesButtonPicture(lines, 2),
+                         game.filePath(QString::number(lines) + "@2x.jpg"), "jpeg", 100) &&
+             ok;
     }
     const struct {
         const char *name;
@@ -93,13 +97,21 @@ int main(int argc, char **argv) {
         ok = check(assets::writeWave(path, sound.samples), path) && ok;
     }
 
-    ok = savePicture(assets::iconPicture(), resources.filePath("icon.png"), "png", -1) && ok;
-    ok = savePicture(assets::arrowPicture(true, 32), resources.filePath("arrow-right.png"), "png",
-                     -1) &&
-         ok;
-    ok = savePicture(assets::arrowPicture(false, 33), resources.filePath("arrow-left.png"), "png",
-                     -1) &&
-         ok;
+    // Each picture of the program at its own size and for denser screens,
+    // named as the game looks for them ("icon@1.5x.png").
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {
+        const QString suffix =
+            ratio == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(ratio);
+        ok = savePicture(assets::iconPicture(ratio), resources.filePath("icon" + suffix), "png",
+                         -1) &&
+             ok;
+        ok = savePicture(assets::arrowPicture(true, 32, ratio),
+                         resources.filePath("arrow-right" + suffix), "png", -1) &&
+             ok;
+        ok = savePicture(assets::arrowPicture(false, 33, ratio),
+                         resources.filePath("arrow-left" + suffix), "png", -1) &&
+             ok;
+    }
     const std::string splash = resources.filePath("splash.emf").toStdString();
     ok = check(assets::writeSplashPicture(splash), splash) && ok;
     if (argc == 5)

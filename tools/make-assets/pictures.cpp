@@ -8,6 +8,7 @@
 #include "game/paylines.h"
 
 #include <array>
+#include <cmath>
 
 namespace assets {
 
@@ -38,15 +39,21 @@ QList<QRgb> standardPalette() {
     return table;
 }
 
+int scaledSide(int pixels, double ratio) {
+    return static_cast<int>(std::lround(pixels * ratio));
+}
+
 } // namespace
 
-QImage linesButtonPicture(int lines) {
-    QImage image(linesButtonWidth, linesButtonHeight, QImage::Format_RGB32);
+QImage linesButtonPicture(int lines, double ratio) {
+    QImage image(scaledSide(linesButtonWidth, ratio), scaledSide(linesButtonHeight, ratio),
+                 QImage::Format_RGB32);
     // A light neutral panel: it reads as part of the button whether the
     // button around it is grey or yellow.
     image.fill(qRgb(244, 244, 241));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(ratio, ratio);
 
     // The five reels, faintly, so the lines read as lines over reels.
     painter.setPen(Qt::NoPen);
@@ -67,10 +74,15 @@ QImage linesButtonPicture(int lines) {
         painter.drawLine(miniature(segment.start), miniature(segment.end));
     }
 
-    painter.setPen(QPen(QColor(150, 150, 146), 1.0));
-    painter.setBrush(Qt::NoBrush);
+    // A frame one pixel wide along the edges, filled rather than stroked so
+    // that it stays on the edge pixels at every ratio.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.drawRect(0, 0, linesButtonWidth - 1, linesButtonHeight - 1);
+    const QColor frame(150, 150, 146);
+    const double w = linesButtonWidth, h = linesButtonHeight;
+    painter.fillRect(QRectF(0, 0, w, 1), frame);
+    painter.fillRect(QRectF(0, h - 1, w, 1), frame);
+    painter.fillRect(QRectF(0, 0, 1, h), frame);
+    painter.fillRect(QRectF(w - 1, 0, 1, h), frame);
     return image;
 }
 
@@ -119,12 +131,13 @@ void drawIcon(QPainter &painter) {
     fill(9, 25, 3, 1, yellow);
 }
 
-QImage iconPicture() {
+QImage iconPicture(double ratio) {
     // Drawn without antialiasing, so that it keeps to the standard colours.
-    QImage image(32, 32, QImage::Format_ARGB32);
+    QImage image(scaledSide(32, ratio), scaledSide(32, ratio), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.scale(ratio, ratio);
     drawIcon(painter);
     painter.end();
 
@@ -135,11 +148,12 @@ QImage iconPicture() {
     return image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
 }
 
-QImage arrowPicture(bool pointsRight, int size) {
-    QImage image(size, size, QImage::Format_RGB32);
+QImage arrowPicture(bool pointsRight, int size, double ratio) {
+    QImage image(scaledSide(size, ratio), scaledSide(size, ratio), QImage::Format_RGB32);
     image.fill(qRgb(255, 255, 0));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(ratio, ratio);
     const double s = size;
     // Drawn pointing right; mirrored for the left arrow.
     if (!pointsRight) {
