@@ -89,8 +89,8 @@ SpinFigure simulated(std::int64_t k, std::int64_t n) {
     const double nn = static_cast<double>(n);
     const double centre = (p + z2 / (2 * nn)) / (1 + z2 / nn);
     const double half = z95 / (1 + z2 / nn) * std::sqrt(p * (1 - p) / nn + z2 / (4 * nn * nn));
-    figure.low = std::max(0.0, centre - half);
-    figure.high = std::min(1.0, centre + half);
+    figure.low = k == 0 ? 0.0 : std::max(0.0, centre - half);
+    figure.high = k == n ? 1.0 : std::min(1.0, centre + half);
     return figure;
 }
 
