@@ -200,18 +200,18 @@ TEST(ParSheet, PerSpinRowsSayWhatIsExactAndWhatIsSimulated) {
 }
 
 TEST(ParSheet, ThePayTableIsTheWindowsOne) {
-    const auto sheet = par::makeSheet(26, 3, 10, 1);
+    const auto sheet = par::makeSheet(11, 3, 10, 1);
     ASSERT_TRUE(sheet.has_value());
-    ASSERT_EQ(sheet->payTable.size(), 26u);
+    ASSERT_EQ(sheet->payTable.size(), 11u);
     const auto stake = *game::Amount::fromWhole(3);
-    for (const int symbol : {0, 7, 24, 25}) {
+    for (const int symbol : {0, 7, 9, 10}) {
         const auto &row = sheet->payTable[static_cast<std::size_t>(symbol)];
         const auto pays = game::identicalSymbolPays(symbol, stake);
         for (std::size_t i = 0; i < 4; ++i)
             EXPECT_EQ(row.identical[i], pays[i]->text()) << symbol;
         EXPECT_EQ(row.colour.has_value(), symbol % 5 == 0);
     }
-    EXPECT_EQ(sheet->payTable[25].colour->at(2), game::colourRunPays(25, stake)[2]->text());
+    EXPECT_EQ(sheet->payTable[10].colour->at(2), game::colourRunPays(10, stake)[2]->text());
 }
 
 TEST(ParSheet, TheCommandWritesEachForm) {

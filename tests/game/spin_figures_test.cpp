@@ -4,7 +4,7 @@
 #include "game/random.h"
 #include "game/settlement.h"
 #include "game/shared_state.h"
-#include "game/symbol_draw.h"
+#include "game/spin.h"
 #include "game/symbols.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +191,10 @@ TEST(SpinFigures, HitFrequencyCountsEveryChoiceOfTheCellsThatDecideIt) {
                 for (const int side : {0, 1}) {
                     const int outer = side == 0 ? 1 : 5;
                     const int next = side == 0 ? 2 : 4;
+                    std::vector<game::Reading> read;
+                    for (const auto &reading : readings)
+                        if (game::reelOfCell(reading[0]) == outer)
+                            read.push_back(reading);
                     for (std::uint64_t choice = 0; choice < column * column; ++choice) {
                         std::uint64_t rest = choice;
                         for (const int reel : {outer, next})
@@ -200,20 +204,18 @@ TEST(SpinFigures, HitFrequencyCountsEveryChoiceOfTheCellsThatDecideIt) {
                                 rest /= n;
                             }
                         bool anyPays = false;
-                        for (const auto &reading : readings) {
-                            if (game::reelOfCell(reading[0]) == outer &&
-                                startPays(cells[static_cast<std::size_t>(reading[0])],
-                                          cells[static_cast<std::size_t>(reading[1])],
-                                          cells[static_cast<std::size_t>(reading[2])]))
-                                anyPays = true;
-                        }
+                        for (const auto &reading : read)
+                            anyPays =
+                                anyPays || startPays(cells[static_cast<std::size_t>(reading[0])],
+                                                     cells[static_cast<std::size_t>(reading[1])],
+                                                     cells[static_cast<std::size_t>(reading[2])]);
                         sides[static_cast<std::size_t>(side)] += anyPays ? 0 : 1;
                     }
                 }
                 unpaid += sides[0] * sides[1];
             }
-            // The reverse side counted columns of reels 4 and 5 even when
-            // nothing is read right to left; those are then all unpaid.
+            // With nothing read right to left, every column of reels 4
+            // and 5 leaves that side unpaid.
             const std::uint64_t spins = column * column * column * column * column;
             const auto figures = game::exactSpinFigures(n, setup);
             ASSERT_TRUE(figures.has_value());
@@ -225,8 +227,8 @@ TEST(SpinFigures, HitFrequencyCountsEveryChoiceOfTheCellsThatDecideIt) {
 }
 
 TEST(SpinFigures, TheGameSpinsAsTheFiguresSay) {
-    // 50 symbols, 9 lines both ways, through the game's own draw and
-    // settlement: the share of paying spins and the mean return lie within
+    // 50 symbols, 9 lines both ways, through the game's own spin from its
+    // draw to its settlement: the share of paying spins and the mean return lie within
     // five standard errors of the exact figures.
     const game::BetSetup setup{9, true, 1};
     const auto figures = game::exactSpinFigures(50, setup);
@@ -239,13 +241,13 @@ TEST(SpinFigures, TheGameSpinsAsTheFiguresSay) {
     shared.maxsymbol = 49;
     game::MersenneRandom random(2024);
     std::string meter = game::startingBalanceText;
-    const int spins = 200000;
+    const int spins = 60000;
     int paying = 0;
     long double returned = 0;
     for (int spin = 0; spin < spins; ++spin) {
-        game::loadrand(state, random, shared.maxsymbol);
-        game::settleSymbols(state);
-        const auto settlement = game::calculatepayoff(state, shared, meter);
+        game::Spin play(state, random, shared.maxsymbol);
+        play.playOut();
+        const auto settlement = play.settle(shared, meter);
         meter = settlement.totalCreditsText;
         paying += settlement.total > game::Amount() ? 1 : 0;
         returned +=

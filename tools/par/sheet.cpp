@@ -583,15 +583,15 @@ void writeSheetHtml(const Sheet &sheet, std::ostream &out) {
     const auto &r = sheet.report;
     out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
         << "<title>REELORA PAR sheet, " << r.symbols << " symbols, " << r.cpl
-        << " credits per line</title>\n"
+        << (r.cpl == 1 ? " credit" : " credits") << " per line</title>\n"
         << "<style>body{font-family:sans-serif;max-width:60em;margin:1em auto;padding:0 1em}"
            "table{border-collapse:collapse;margin:0.5em 0 1.5em}"
            "th,td{border:1px solid #bbb;padding:0.2em 0.5em;text-align:right}"
            "th:first-child,td:first-child{text-align:left}"
            "caption{text-align:left;font-weight:bold;padding:0.3em 0}</style>\n"
         << "</head>\n<body>\n<h1>PAR sheet</h1>\n<p>" << r.symbols << " symbols, " << r.cpl
-        << " credits per line. Figures per reading are exact: counted over every one of the "
-        << r.readings
+        << (r.cpl == 1 ? " credit" : " credits")
+        << " per line. Figures per reading are exact: counted over every one of the " << r.readings
         << " readings of five symbols (the cycle); each fraction is followed by its decimal. "
            "A reading pays the same read left to right or right to left, and a spin in both "
            "directions has twice the readings for twice the stake, so every figure per reading "
@@ -680,8 +680,8 @@ void writeSheetHtml(const Sheet &sheet, std::ostream &out) {
             << "</td></tr>\n";
     out << "</table>\n";
 
-    out << "<table>\n<caption>Pay table at " << r.cpl
-        << " credits per line (as the pay table window shows it)</caption>\n"
+    out << "<table>\n<caption>Pay table at " << r.cpl << (r.cpl == 1 ? " credit" : " credits")
+        << " per line (as the pay table window shows it)</caption>\n"
         << "<tr><th>symbol</th><th>2 identical</th><th>3</th><th>4</th><th>5</th>"
            "<th>3 of its colour</th><th>4</th><th>5</th></tr>\n";
     for (const auto &row : sheet.payTable) {
