@@ -21,8 +21,11 @@ import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree as ET
 
-import pyatspi
+# Imported once the accessibility bus of this test is up: asking for it any
+# earlier would start a second one by D-Bus activation.
+pyatspi = None
 
 TITLE = "REELORA"
 NAME = "Tester"
@@ -139,6 +142,30 @@ def focus(title):
     return bool(found) and xdotool("windowfocus", "--sync", found[0]).returncode == 0
 
 
+def check_desktop_files(share):
+    """The menu entry, the AppStream file and the icons go by one name."""
+    entries = os.listdir(os.path.join(share, "applications"))
+    if not check("one menu entry is installed", len(entries) == 1 and entries[0].endswith(".desktop"),
+                 ", ".join(entries)):
+        return
+    name = entries[0][:-len(".desktop")]
+    with open(os.path.join(share, "applications", entries[0]), encoding="utf-8") as stream:
+        keys = dict(line.rstrip("\n").split("=", 1) for line in stream if "=" in line)
+    check("the menu entry starts the installed game and shows its icon",
+          keys.get("Exec") == "reelora" and keys.get("Icon") == name, str(keys))
+    icons = [f"hicolor/{size}x{size}/apps/{name}.png" for size in (16, 32, 48, 64, 128, 256)]
+    icons.append(f"hicolor/scalable/apps/{name}.svg")
+    missing = [icon for icon in icons if not os.path.isfile(os.path.join(share, "icons", icon))]
+    check("the icon is installed at every size and as a scalable picture", not missing,
+          ", ".join(missing))
+    metainfo = ET.parse(os.path.join(share, "metainfo", f"{name}.metainfo.xml")).getroot()
+    check("the AppStream file names the same component and its menu entry",
+          metainfo.findtext("id") == name and metainfo.findtext("launchable") == entries[0])
+    rating = metainfo.find("content_rating/content_attribute[@id='money-gambling']")
+    check("the AppStream file rates play-money gambling as moderate",
+          rating is not None and rating.text == "moderate")
+
+
 def main():
     build = sys.argv[1]
     work = tempfile.mkdtemp(prefix="reelora-staged.")
@@ -156,6 +183,7 @@ def main():
                      installed.stderr):
             return
         staged_game = os.path.join(stage, "usr/bin/reelora")
+        check_desktop_files(os.path.join(stage, "usr/share"))
         before = snapshot(stage)
 
         env = {k: v for k, v in os.environ.items()
@@ -189,12 +217,23 @@ def main():
         bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                start_new_session=True)
+        owned = ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                 "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"]
+        if not check("the accessibility bus starts", wait_for(
+                lambda: "true" in subprocess.run(owned, capture_output=True, text=True).stdout, 20)):
+            return
+        global pyatspi
+        import pyatspi as module
+        pyatspi = module
 
         game = subprocess.Popen([staged_game], cwd=elsewhere, env=env, stderr=subprocess.PIPE,
                                 text=True)
         frame = find_frame(game.pid, TITLE, 60)
         if not check("the staged game finds its pictures and shows its window",
-                     frame is not None and game.poll() is None):
+                     frame is not None and game.poll() is None,
+                     f"window {'found' if frame else 'not found'}, exit {game.poll()}"):
+            if game.poll() is not None:
+                print(game.stderr.read())
             return
         focus(TITLE)
         spin = named(frame, "SPIN", (pyatspi.ROLE_PUSH_BUTTON,))
