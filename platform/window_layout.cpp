@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <cmath>
@@ -39,6 +40,16 @@ public:
     explicit FrameCentring(QWidget *window) : QObject(window), window_(window) {
         setObjectName(QLatin1String(centringName));
         window->installEventFilter(this);
+        // A window manager may frame a window without moving or resizing
+        // its client area, and then the window hears nothing of it: look
+        // again for a while after each showing, in the window system's own
+        // (real) time.
+        look_.setInterval(25);
+        connect(&look_, &QTimer::timeout, this, [this] {
+            if (++looks_ > 40)
+                look_.stop();
+            centreIfFramed();
+        });
     }
 
     void centre() {
@@ -52,17 +63,31 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched != window_)
+            return false;
         const QEvent::Type type = event->type();
-        if (watched == window_ &&
-            (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) &&
-            window_->isVisible() && window_->frameGeometry().size() != usedOuterSize_)
-            centre();
+        if (type == QEvent::Show) {
+            looks_ = 0;
+            look_.start();
+        } else if (type == QEvent::Hide) {
+            look_.stop();
+        }
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||
+            type == QEvent::WindowActivate)
+            centreIfFramed();
         return false;
     }
 
 private:
+    void centreIfFramed() {
+        if (window_->isVisible() && window_->frameGeometry().size() != usedOuterSize_)
+            centre();
+    }
+
     QWidget *window_;
     QSize usedOuterSize_;
+    QTimer look_;
+    int looks_ = 0;
 };
 
 } // namespace
