@@ -339,6 +339,21 @@ def give_input_focus():
         return False
 
 
+def menu_of(item):
+    """The name of the menu-bar menu that holds a menu item (None for the
+    menus themselves and for items outside the menu bar)."""
+    node, parent = item, item.parent
+    if parent is not None and parent.getRole() == pyatspi.ROLE_MENU_BAR:
+        return None
+    while parent is not None:
+        if parent.getRole() == pyatspi.ROLE_MENU_BAR:
+            return node.name.replace("&", "")
+        node, parent = parent, parent.parent
+    if os.environ.get("A11Y_DUMP"):
+        print("    menu item outside the menu bar:", item.name, flush=True)
+    return None
+
+
 class Window:
     """The main window's accessible objects, looked up by name and role."""
 
@@ -746,12 +761,11 @@ def main():
             try:
                 if acc.getRole() != pyatspi.ROLE_MENU_ITEM:
                     continue
-                parent = acc.parent
-                if parent is None or parent.getRole() != pyatspi.ROLE_MENU:
+                menu = menu_of(acc)
+                if menu is None:
                     continue
                 action = acc.queryAction()
                 keys = action.getKeyBinding(0) if action.nActions else ""
-                menu = parent.name.replace("&", "")
                 menu_items.setdefault(menu, []).append(
                     (acc.name, keys, states(acc).contains(pyatspi.STATE_CHECKED)))
                 if acc.name == "credits divided by 10":
