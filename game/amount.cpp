@@ -66,40 +66,46 @@ std::optional<Amount> Amount::fromDouble(double value) {
     return fromWide(raw);
 }
 
-std::optional<Amount> Amount::fromText(const std::string &text) {
+std::optional<NumberText> scanNumber(std::string_view text) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    NumberText number;
     std::size_t i = 0;
-    bool negative = false;
     if (i < text.size() && text[i] == '-') {
-        negative = true;
+        number.negative = true;
         ++i;
     }
+    const std::size_t wholeStart = i;
+    while (i < text.size() && isDigit(text[i]))
+        ++i;
+    number.whole = text.substr(wholeStart, i - wholeStart);
+    if (i < text.size() && text[i] == '.') {
+        const std::size_t fractionStart = ++i;
+        while (i < text.size() && isDigit(text[i]))
+            ++i;
+        number.fraction = text.substr(fractionStart, i - fractionStart);
+    }
+    if (i != text.size() || number.whole.size() + number.fraction.size() == 0)
+        return std::nullopt;
+    return number;
+}
+
+std::optional<Amount> Amount::fromText(const std::string &text) {
+    const std::optional<NumberText> number = scanNumber(text);
+    if (!number || number->fraction.size() > 4)
+        return std::nullopt;
     int128 whole = 0;
-    std::size_t wholeDigits = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-        whole = whole * 10 + (text[i] - '0');
+    for (const char digit : number->whole) {
+        whole = whole * 10 + (digit - '0');
         if (whole > rawMax)
             return std::nullopt;
-        ++i;
-        ++wholeDigits;
     }
     int128 fraction = 0;
-    std::size_t fractionDigits = 0;
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-            if (fractionDigits == 4)
-                return std::nullopt;
-            fraction = fraction * 10 + (text[i] - '0');
-            ++i;
-            ++fractionDigits;
-        }
-    }
-    if (i != text.size() || wholeDigits + fractionDigits == 0)
-        return std::nullopt;
-    for (std::size_t d = fractionDigits; d < 4; ++d)
+    for (const char digit : number->fraction)
+        fraction = fraction * 10 + (digit - '0');
+    for (std::size_t d = number->fraction.size(); d < 4; ++d)
         fraction *= 10;
     const int128 raw = whole * scale + fraction;
-    return fromWide(negative ? -raw : raw);
+    return fromWide(number->negative ? -raw : raw);
 }
 
 double Amount::toDouble() const {

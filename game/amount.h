@@ -3,8 +3,19 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace game {
+
+// A number as written: an optional minus, digits, and an optional point
+// with digits, at least one digit in all ("-12", "0.6667", ".5", "3.").
+struct NumberText {
+    bool negative = false;
+    std::string_view whole;    // the digits before the point
+    std::string_view fraction; // the digits after it
+};
+// The parts of `text` when all of it is a number as written, else nullopt.
+std::optional<NumberText> scanNumber(std::string_view text);
 
 // A credit figure: a signed 64-bit fixed-point number with four decimal
 // places, stored as the value times 10 000. Arithmetic that could leave the

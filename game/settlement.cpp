@@ -10,31 +10,6 @@ namespace game {
 
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// A well-formed number: an optional minus, digits, an optional point with
-// digits (at least one digit in all).
-bool looksLikeNumber(const std::string &text) {
-    std::size_t i = 0;
-    if (i < text.size() && text[i] == '-')
-        ++i;
-    std::size_t digitCount = 0;
-    while (i < text.size() && isDigit(text[i])) {
-        ++i;
-        ++digitCount;
-    }
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && isDigit(text[i])) {
-            ++i;
-            ++digitCount;
-        }
-    }
-    return i == text.size() && digitCount > 0;
-}
-
 Amount startBalance() {
     return *Amount::fromWhole(startingBalance);
 }
@@ -53,23 +28,20 @@ std::optional<Amount> readBalanceText(const std::string &text) {
         return std::nullopt;
     const auto last = text.find_last_not_of(" \t");
     const std::string body = text.substr(first, last - first + 1);
-    if (!looksLikeNumber(body))
+    const std::optional<NumberText> number = scanNumber(body);
+    if (!number)
         return std::nullopt;
     if (const auto value = Amount::fromText(body))
         return value->roundedToWhole();
     // More than four fraction digits, or beyond the range. Only whether the
     // fraction is below, at or above one half matters for the rounding.
-    const bool negative = body[0] == '-';
-    const auto point = body.find('.');
-    std::string whole = body.substr(negative ? 1 : 0, point - (negative ? 1 : 0));
-    if (whole.empty())
-        whole = "0";
-    const auto magnitude = Amount::fromText(whole);
+    const auto magnitude =
+        Amount::fromText(number->whole.empty() ? std::string(1, '0') : std::string(number->whole));
     if (!magnitude || *magnitude > Amount::maxWhole())
-        return negative ? Amount::minWhole() : Amount::maxWhole();
-    std::string fraction = point == std::string::npos ? "" : body.substr(point + 1);
+        return number->negative ? Amount::minWhole() : Amount::maxWhole();
+    std::string_view fraction = number->fraction;
     while (!fraction.empty() && fraction.back() == '0')
-        fraction.pop_back();
+        fraction.remove_suffix(1);
     std::int64_t halves = 0; // the fraction as 0, a bit, one half or more
     if (!fraction.empty()) {
         if (fraction[0] > '5' || (fraction[0] == '5' && fraction.size() > 1))
@@ -80,7 +52,7 @@ std::optional<Amount> readBalanceText(const std::string &text) {
             halves = 1;
     }
     const Amount rounded = wholeSaturatingAdd(*magnitude, Amount::fromRaw(halves)).roundedToWhole();
-    return negative ? wholeSaturatingSub(Amount(), rounded) : rounded;
+    return number->negative ? wholeSaturatingSub(Amount(), rounded) : rounded;
 }
 
 Settlement calculatepayoff(GameState &state, SharedState &shared,
@@ -141,7 +113,7 @@ Settlement calculatepayoff(GameState &state, SharedState &shared,
         out.creditsPaidText = total.text();
         out.strobes.push_back(state.wincell);
     } else {
-        out.creditsPaidText = "0";
+        out.creditsPaidText = Amount().text();
     }
 
     // 10. The big win flags every cell and flashes once more.
