@@ -92,6 +92,10 @@ float reelCentreX(int reel, float clientWidth) {
     return static_cast<float>(reel + 1) * clientWidth / 8.0f;
 }
 
+float reelLeftX(int reel, float clientWidth, float cellWidth) {
+    return reelCentreX(reel, clientWidth) - cellWidth / 2.0f;
+}
+
 PointF segmentPoint(const SegmentEnd &end, const std::array<float, 6> &reelX,
                     const std::array<float, 4> &rowY) {
     return {reelX.at(static_cast<std::size_t>(end.reel)) + end.dx,

@@ -83,6 +83,8 @@ bool segmentShownFor(int segment, std::int32_t n);
 // Reference points of the overlay, in single precision as the window
 // computes them: reelCentre(c, W) = (c + 1) * W / 8.
 float reelCentreX(int reel, float clientWidth);
+// The left edge of the reel's cells: reelCentre(c, W) - cellWidth / 2.
+float reelLeftX(int reel, float clientWidth, float cellWidth);
 
 struct PointF {
     float x;

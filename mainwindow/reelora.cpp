@@ -7,6 +7,7 @@
 #include "game/symbol_description.h"
 #include "game/symbol_draw.h"
 #include "game/symbols.h"
+#include "platform/colours.h"
 #include "platform/dialogs.h"
 #include "platform/graphical_button.h"
 #include "platform/line_overlay.h"
@@ -48,13 +49,13 @@
 namespace {
 
 using platform::courierBold;
+using platform::highlightColour;
 using platform::nearestPixel;
+using platform::windowBackColour;
 
 constexpr float scaleWidth = static_cast<float>(reelora::clientWidth);
 constexpr float scaleHeight = static_cast<float>(reelora::clientHeight);
 
-const QColor windowBackColour(224, 224, 224);
-const QColor highlightColour(255, 255, 0);
 const QColor meterRed(255, 0, 0);
 
 // A picture box: its background colour with the picture drawn at the
@@ -426,10 +427,9 @@ bool reelora::Form_Load() {
     const float cellW = static_cast<float>(game::cellWidth);
     const float cellH = static_cast<float>(game::cellHeight);
     for (int i = 1; i <= game::cellCount; ++i) {
-        const int column = (i - 1) % 5 + 2;
         const int row = (i - 1) / 5;
         const float top = 5.0f + static_cast<float>(row) * cellH;
-        const float left = static_cast<float>(column) * scaleWidth / 8.0f - cellW / 2.0f;
+        const float left = game::reelLeftX(game::reelOfCell(i), scaleWidth, cellW);
         platform::StretchImage *cell = c_.Image1[static_cast<std::size_t>(i)];
         cell->setGeometry(nearestPixel(left), nearestPixel(top), game::cellWidth, game::cellHeight);
         cell->show();
@@ -510,7 +510,7 @@ void reelora::paintBackdrop() {
     const float cellW = static_cast<float>(game::cellWidth);
     for (int reel = 1; reel <= 5; ++reel) {
         // The left of the reel's top cell, as the layout computed it.
-        const float left = static_cast<float>(reel + 1) * scaleWidth / 8.0f - cellW / 2.0f;
+        const float left = game::reelLeftX(reel, scaleWidth, cellW);
         const float top = 5.0f;
         surface->fillRect(nearestPixel(left - 5.0f), nearestPixel(top - 5.0f),
                           nearestPixel(left + cellW + 5.0f), 3 * game::cellHeight + 5, Qt::white);

@@ -4,6 +4,7 @@
 #include "reelora.h"
 
 #include "game/bets.h"
+#include "platform/colours.h"
 #include "platform/graphical_button.h"
 #include "platform/media_player.h"
 #include "platform/surface.h"
@@ -13,8 +14,8 @@
 
 namespace {
 
-const QColor windowBackColour(224, 224, 224);
-const QColor highlightColour(255, 255, 0);
+using platform::highlightColour;
+using platform::windowBackColour;
 
 const QString bothDirectionsCaption = QStringLiteral("win both directions <---------->");
 const QString oneDirectionCaption = QStringLiteral("win one direction ------->");

@@ -7,6 +7,7 @@
 #include "game/spin.h"
 #include "game/strobe.h"
 #include "game/symbol_draw.h"
+#include "platform/colours.h"
 #include "platform/events.h"
 #include "platform/graphical_button.h"
 #include "platform/line_overlay.h"
@@ -27,11 +28,6 @@
 namespace {
 
 constexpr int spinSoundPlayCount = 100000;
-
-QColor paletteColour(int index) {
-    const game::Rgb rgb = game::palette.at(static_cast<std::size_t>(index));
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
 
 // A screen reader cannot see the lines drawn over the reels: the overlay
 // says which paylines it shows, so the winning lines of a spin can be told.
@@ -320,7 +316,7 @@ void reelora::drawlines(std::int32_t n) {
         shape.y1 = start.y;
         shape.x2 = end.x;
         shape.y2 = end.y;
-        shape.colour = paletteColour(
+        shape.colour = platform::paletteColour(
             game::paylinePaletteIndex.at(static_cast<std::size_t>(segment.payline - 1)));
     }
     c_.Linem->changed();

@@ -13,10 +13,6 @@ namespace {
 
 using Duration = TimeSource::Duration;
 
-long long nowNs() {
-    return timeSource().now().count();
-}
-
 constexpr long long clockTickNs = 15'625'000; // 1/64 s
 constexpr long long clockTicksPerDay = 86'400LL * 64;
 

@@ -28,10 +28,10 @@ void drawBevel(QPainter &painter, const QRect &r, bool sunken) {
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
     const QRect inner = r.adjusted(1, 1, -1, -1);
-    painter.setPen(sunken ? shadow : QColor(224, 224, 224).lighter(105));
+    painter.setPen(sunken ? shadow : windowBackColour.lighter(105));
     painter.drawLine(inner.topLeft(), inner.topRight());
     painter.drawLine(inner.topLeft(), inner.bottomLeft());
-    painter.setPen(sunken ? QColor(224, 224, 224) : shadow);
+    painter.setPen(sunken ? windowBackColour : shadow);
     painter.drawLine(inner.bottomLeft(), inner.bottomRight());
     painter.drawLine(inner.topRight(), inner.bottomRight());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/colours.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QFont>
@@ -36,7 +38,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QColor backColor_{224, 224, 224};
+    QColor backColor_ = windowBackColour;
     QImage picture_;
 };
 

@@ -76,6 +76,10 @@ TimeListener::~TimeListener() {
 }
 } // namespace detail
 
+long long nowNs() {
+    return timeSource().now().count();
+}
+
 std::unique_ptr<TimeSource> makeSteadyTimeSource() {
     return std::make_unique<SteadyTimeSource>();
 }

@@ -42,6 +42,8 @@ private:
 
 // The source in force; the steady one unless a test installed another.
 TimeSource &timeSource();
+// The installed source's time, in nanoseconds.
+long long nowNs();
 // Installs `source` (not owned; nullptr restores the steady source). Armed
 // timers start their current interval again on the new source.
 void setTimeSource(TimeSource *source);

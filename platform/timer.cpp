@@ -3,12 +3,6 @@
 #include <algorithm>
 
 namespace platform {
-namespace {
-long long nowNs() {
-    return timeSource().now().count();
-}
-} // namespace
-
 Timer::Timer(QObject *parent) : QObject(parent) {
     poll_.setSingleShot(true);
     poll_.setTimerType(Qt::PreciseTimer);

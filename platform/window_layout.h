@@ -9,6 +9,10 @@ class QWidget;
 
 namespace platform {
 
+// The forms of the game were laid out in twips: 15 to a pixel at 96 dots
+// per inch.
+inline constexpr int twipsPerPixel = 15;
+
 // The game's typeface at a point size: Courier New, bold (fontconfig maps it
 // to the metric-compatible Liberation Mono).
 QFont courierBold(double points);

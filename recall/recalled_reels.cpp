@@ -4,6 +4,7 @@
 #include "game/paylines.h"
 #include "game/symbol_description.h"
 #include "game/symbol_draw.h"
+#include "platform/colours.h"
 #include "platform/window_layout.h"
 
 #include <QAccessible>
@@ -27,11 +28,6 @@ float reelCentre(int reel) {
 float rowCentre(int row) { // 1 top to 3 bottom
     return (5.0f + static_cast<float>(row - 1) * game::cellHeight + game::cellHeight / 2.0f) *
            scale;
-}
-
-QColor paletteColour(int index) {
-    const game::Rgb rgb = game::palette.at(static_cast<std::size_t>(index));
-    return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
 QAccessibleInterface *cellAccessible(const QString &, QObject *object) {
@@ -76,7 +72,7 @@ protected:
                 const game::PointF p = game::segmentPoint(end, reelX, rowY);
                 return QPointF(p.x, p.y);
             };
-            QPen pen(paletteColour(game::paylinePaletteIndex.at(
+            QPen pen(platform::paletteColour(game::paylinePaletteIndex.at(
                          static_cast<std::size_t>(segment.payline - 1))),
                      std::max(2.0f, game::paylineSegmentWidth * scale));
             pen.setCapStyle(Qt::RoundCap);

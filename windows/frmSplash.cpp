@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int twipsPerPixel = 15;
+using platform::twipsPerPixel;
 
 QRect fromTwips(int left, int top, int width, int height) {
     return QRect(left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel,

@@ -15,8 +15,7 @@
 
 namespace {
 
-// The window works in twips: 15 to a pixel at 96 dots per inch.
-constexpr int twipsPerPixel = 15;
+using platform::twipsPerPixel;
 constexpr int clientWidth = 6645 / twipsPerPixel;
 constexpr int clientHeight = 4500 / twipsPerPixel;
 constexpr int rowWidth = 6615 / twipsPerPixel;

@@ -6,6 +6,7 @@
 
 #include "game/palette.h"
 #include "game/paylines.h"
+#include "platform/colours.h"
 
 #include <array>
 #include <cmath>
@@ -14,9 +15,9 @@ namespace assets {
 
 namespace {
 
+// The palette entry as the pixel value of a picture.
 QRgb paletteColour(int index) {
-    const game::Rgb c = game::palette.at(static_cast<std::size_t>(index));
-    return qRgb(c.red, c.green, c.blue);
+    return platform::paletteColour(index).rgb();
 }
 
 // The miniature: reels and rows 8 pixels apart, with the offsets scaled
