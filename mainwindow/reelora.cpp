@@ -42,10 +42,6 @@
 #include <iterator>
 #include <thread>
 
-#ifdef REELORA_HAVE_ASSETS
-#include "tools/make-assets/assets.h"
-#endif
-
 namespace {
 
 using platform::courierBold;
@@ -134,9 +130,6 @@ void writeFlag(const QString &key, bool value) {
 reelora::reelora(game::SharedState &shared, reeloraHooks hooks, game::RandomSource &random,
                  QWidget *parent)
     : QMainWindow(parent), shared_(shared), hooks_(std::move(hooks)), random_(random) {
-#ifdef REELORA_HAVE_ASSETS
-    initAssets();
-#endif
     setWindowTitle(QString::fromUtf8(reelora_build::title));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |

@@ -20,9 +20,7 @@
 #include "mainwindow/reelora.h"
 #include "platform/graphical_button.h"
 #include "platform/time_source.h"
-#ifdef REELORA_HAVE_ASSETS
 #include "tools/make-assets/assets.h"
-#endif
 
 #include <QAction>
 #include <QApplication>
@@ -251,9 +249,7 @@ private:
 int main(int argc, char **argv) {
     const double started = probe::wall();
     QApplication app(argc, argv);
-#ifdef REELORA_HAVE_ASSETS
     initAssets();
-#endif
     const int spins = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
     const double speed = argc > 2 ? std::atof(argv[2]) : 50.0;
     const auto seed = static_cast<std::uint32_t>(argc > 3 ? std::strtoul(argv[3], nullptr, 10) : 1);

@@ -16,9 +16,7 @@
 #include "game/shared_state.h"
 #include "mainwindow/reelora.h"
 #include "platform/graphical_button.h"
-#ifdef REELORA_HAVE_ASSETS
 #include "tools/make-assets/assets.h"
-#endif
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -57,9 +55,7 @@ void settle(int milliseconds) {
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
-#ifdef REELORA_HAVE_ASSETS
     initAssets();
-#endif
     const int spins = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const auto seed = static_cast<std::uint32_t>(argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 1);
     if (!probe::enterGameFolder(argc > 3 ? argv[3] : nullptr))

@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/player_files.h"
 #include "platform/time_source.h"
+#include "tools/make-assets/assets.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -96,6 +97,8 @@ inline std::array<int, 16> cells(std::array<int, 5> top, std::array<int, 5> midd
 
 class WindowTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { initAssets(); }
+
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
         previousFolder_ = QDir::currentPath();
