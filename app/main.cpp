@@ -1,4 +1,3 @@
-#include "/tmp/tp.h"
 #include "command_line.h"
 #include "game_windows.h"
 #include "startup_folder.h"
@@ -22,7 +21,6 @@
 int main(int argc, char **argv) {
     // Before anything asks for a path: the player's files and settings are
     // kept under this name, with no organisation.
-    TP("main");
     QCoreApplication::setApplicationName(QStringLiteral("reelora"));
     // Answered before the application connects to a display.
     if (const auto answer = answerCommandLine({argv + std::min(argc, 1), argv + argc})) {
@@ -44,7 +42,6 @@ int main(int argc, char **argv) {
     platform::startFontSetup();
     QApplication app(argc, argv);
     platform::applicationMade();
-    TP("app made");
 
     // Declared before the windows so that it outlives them all: the
     // name-entry window reads the final balance after the main window is
@@ -58,7 +55,6 @@ int main(int argc, char **argv) {
         windows.mainWindow = std::make_unique<reelora>(shared, hooks, random);
         return windows.mainWindow->Form_Load();
     });
-    TP("splash made");
     splash->setAttribute(Qt::WA_DeleteOnClose);
     if (!splash->Form_Load()) {
         // The main window has already said which file is missing, and where.

@@ -134,7 +134,6 @@ reelora::reelora(game::SharedState &shared, reeloraHooks hooks, game::RandomSour
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    TP("reelora ctor");
     setFont(courierBold(9));
     pictureRatio_ = devicePixelRatioF();
     const QImage icon(QStringLiteral(":/reelora/icon.png"));
@@ -150,9 +149,7 @@ reelora::reelora(game::SharedState &shared, reeloraHooks hooks, game::RandomSour
         return true;
     }();
     (void)picturesAccessible;
-    TP("icon");
     createControls();
-    TP("controls");
     createMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -366,7 +363,6 @@ void reelora::createMenu() {
 // Start-up.
 
 bool reelora::Form_Load() {
-    TP("main window made");
     // 1. Centre on the screen, keeping the size.
     adjustSize();
     platform::centreOnScreen(this);
@@ -412,7 +408,6 @@ bool reelora::Form_Load() {
     state_.linesplayed = 1;
 
     // 10, 11. The symbol canvases.
-    TP("lines pictures");
     if (!loadSymbolPictures())
         return false;
 
@@ -428,14 +423,12 @@ bool reelora::Form_Load() {
         cell->show();
     }
 
-    TP("symbols");
     // 13.
     paintBackdrop();
 
     // 14 to 17.
     buildFrames();
 
-    TP("frames");
     // 18.
     display();
     return true;
@@ -673,7 +666,6 @@ void reelora::display() {
     drawlines(1);
     c_.Command1->setFocus();
     loadimages();
-    TP("display");
 }
 
 void reelora::loadimages() {

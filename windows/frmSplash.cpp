@@ -1,4 +1,3 @@
-#include "/tmp/tp.h"
 #include "frmSplash.h"
 
 #include "platform/dialogs.h"
@@ -113,7 +112,6 @@ const QImage &frmSplash::picture() {
 
 bool frmSplash::Form_Load() {
     platform::finishFontSetup();
-    TP("fonts set up");
     lblVersion->setText(QStringLiteral("Version %1.%2.%3")
                             .arg(reelora_build::versionMajor)
                             .arg(reelora_build::versionMinor)
@@ -124,15 +122,11 @@ bool frmSplash::Form_Load() {
     platform::centreOnScreen(this);
     // The main window's load runs without returning to the event loop: the
     // splash must be painted now, not merely scheduled.
-    TP("captions");
     picture();
-    TP("splash show");
     show();
     waitUntilOnScreen(this);
-    TP("splash exposed");
     repaint();
     QCoreApplication::processEvents();
-    TP("splash painted");
     Timer2.setInterval(displayMilliseconds);
     // The load may wait in an event loop of its own (a message box about a
     // missing file) for longer than the splash lasts, and the splash, with
