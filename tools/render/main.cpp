@@ -79,8 +79,19 @@ int main(int argc, char **argv) {
     // What a player sees: the picture over the background it is drawn on.
     const QSize canvas =
         ownSize ? platform::logicalSize(*loaded.image) : platform::symbolCanvasSize;
-    const QImage drawn =
-        platform::drawOnCanvas(*loaded.image, canvas).convertToFormat(QImage::Format_RGB32);
+    const QImage onCanvas = platform::drawOnCanvas(*loaded.image, canvas);
+    if (onCanvas.isNull()) {
+        std::fprintf(stderr, "reelora-render: %s: there is not enough memory to draw the picture\n",
+                     qPrintable(in));
+        return kRefused;
+    }
+    // The canvas is opaque, so its pixels are already those of an opaque
+    // image; taking them as such spares a conversion, which for a large
+    // picture Qt would hand to threads that may fail to start when memory
+    // is short, and then wait for them forever.
+    QImage drawn(onCanvas.constBits(), onCanvas.width(), onCanvas.height(), onCanvas.bytesPerLine(),
+                 QImage::Format_RGB32);
+    drawn.setDevicePixelRatio(onCanvas.devicePixelRatio());
     if (!drawn.save(out, "PNG")) {
         std::fprintf(stderr, "reelora-render: %s: cannot write the PNG file\n", qPrintable(out));
         return kRefused;
