@@ -3,8 +3,11 @@
 #include "balance_chart.h"
 #include "reelora_version.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPointer>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <tuple>
@@ -40,8 +43,6 @@ sessionstatistics::sessionstatistics(const game::Session &session, SetupNow setu
     auto addFigure = [&](const char *caption) {
         auto *value = new QLabel(this);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        value->setWordWrap(true);
-        value->setMinimumWidth(320);
         value->setAccessibleName(QString::fromUtf8(caption));
         auto *label = new QLabel(QString::fromUtf8(caption), this);
         label->setBuddy(value);
@@ -55,6 +56,7 @@ sessionstatistics::sessionstatistics(const game::Session &session, SetupNow setu
     c_.stakeNow = addFigure("stake now set");
     c_.exactReturn = addFigure("exact return of that stake");
     c_.returnAtStake = addFigure("measured return at that stake");
+    c_.returnBand = addFigure("95 % band of that return");
     c_.hitFrequency = addFigure("hit frequency at that stake");
     c_.lessThanStaked = addFigure("spins that paid less than staked");
     c_.biggestWin = addFigure("biggest win");
@@ -63,22 +65,45 @@ sessionstatistics::sessionstatistics(const game::Session &session, SetupNow setu
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(figures);
     layout->addWidget(c_.chart);
+    // The window grows with its longest figure.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     refresh();
 }
 
-std::optional<SetupOdds> sessionstatistics::oddsFor(const game::StakeSetup &setup) {
-    const auto key = std::make_tuple(setup.symbolCount, setup.creditsperline.raw(),
-                                     setup.linesplayed, setup.bothways);
-    auto found = odds_.find(key);
-    if (found == odds_.end())
-        found = odds_.emplace(key, oddsOf_ ? oddsOf_(setup) : std::nullopt).first;
-    return found->second;
+const std::optional<SetupOdds> *sessionstatistics::oddsFor(const game::StakeSetup &setup) {
+    const SetupKey key = std::make_tuple(setup.symbolCount, setup.creditsperline.raw(),
+                                         setup.linesplayed, setup.bothways);
+    if (const auto found = odds_.find(key); found != odds_.end())
+        return &found->second;
+    if (!oddsOf_) {
+        return &odds_.emplace(key, std::nullopt).first->second;
+    }
+    if (pending_.insert(key).second) {
+        QPointer<sessionstatistics> self(this);
+        QThreadPool::globalInstance()->start([self, key, setup, oddsOf = oddsOf_] {
+            std::optional<SetupOdds> odds = oddsOf(setup);
+            // Back on the window's thread, if the window is still there.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, key, odds = std::move(odds)] {
+                    if (!self)
+                        return;
+                    self->pending_.erase(key);
+                    self->odds_.emplace(key, odds);
+                    self->refresh();
+                    emit self->oddsArrived();
+                },
+                Qt::QueuedConnection);
+        });
+    }
+    return nullptr;
 }
 
 void sessionstatistics::refresh() {
     const game::StakeSetup setup = setupNow_ ? setupNow_() : game::StakeSetup{};
     const game::SessionFigures figures = game::sessionFigures(session_, setup);
-    const std::optional<SetupOdds> odds = oddsFor(setup);
+    const std::optional<SetupOdds> *known = oddsFor(setup);
+    const std::optional<SetupOdds> odds = known ? *known : std::nullopt;
     const QString none = QStringLiteral("no spins yet");
 
     c_.spins->setText(QString::number(figures.spins));
@@ -88,24 +113,25 @@ void sessionstatistics::refresh() {
                                                       : none);
     c_.stakeNow->setText(setupText(setup));
     c_.exactReturn->setText(
-        odds ? QStringLiteral("%1 (%2)").arg(percentText(odds->rtp, 8),
-                                             QString::fromStdString(odds->rtpFraction))
-             : QStringLiteral("not known for this stake"));
+        !known ? QStringLiteral("working it out")
+        : odds ? QStringLiteral("%1 (%2)").arg(percentText(odds->rtp, 8),
+                                               QString::fromStdString(odds->rtpFraction))
+               : QStringLiteral("not known for this stake"));
 
-    if (!figures.measuredReturnAtSetup) {
-        c_.returnAtStake->setText(QStringLiteral("no spins at this stake yet"));
+    c_.returnAtStake->setText(figures.measuredReturnAtSetup
+                                  ? QStringLiteral("%1 over %2 spins")
+                                        .arg(percentText(*figures.measuredReturnAtSetup))
+                                        .arg(figures.spinsAtSetup)
+                                  : QStringLiteral("no spins at this stake yet"));
+    if (odds && odds->stddev && figures.spinsAtSetup > 0) {
+        const game::ReturnBand band =
+            game::returnBand95(odds->rtp, *odds->stddev, figures.spinsAtSetup);
+        c_.returnBand->setText(
+            QStringLiteral("%1 to %2 for %3 spins")
+                .arg(percentText(std::max(0.0, band.low)), percentText(band.high))
+                .arg(figures.spinsAtSetup));
     } else {
-        QString text = QStringLiteral("%1 over %2 spins")
-                           .arg(percentText(*figures.measuredReturnAtSetup))
-                           .arg(figures.spinsAtSetup);
-        if (odds && odds->stddev) {
-            const game::ReturnBand band =
-                game::returnBand95(odds->rtp, *odds->stddev, figures.spinsAtSetup);
-            text += QStringLiteral("; 95 % band for %1 spins: %2 to %3")
-                        .arg(figures.spinsAtSetup)
-                        .arg(percentText(std::max(0.0, band.low)), percentText(band.high));
-        }
-        c_.returnAtStake->setText(text);
+        c_.returnBand->setText(QStringLiteral("none yet"));
     }
     QString hits = figures.hitFrequencyAtSetup ? QStringLiteral("measured %1 over %2 spins")
                                                      .arg(percentText(*figures.hitFrequencyAtSetup))
@@ -121,7 +147,7 @@ void sessionstatistics::refresh() {
     // A screen reader says the caption as the name and the figure after it.
     for (QLabel *figure :
          {c_.spins, c_.staked, c_.paid, c_.measuredReturn, c_.stakeNow, c_.exactReturn,
-          c_.returnAtStake, c_.hitFrequency, c_.lessThanStaked, c_.biggestWin})
+          c_.returnAtStake, c_.returnBand, c_.hitFrequency, c_.lessThanStaked, c_.biggestWin})
         figure->setAccessibleDescription(figure->text());
 
     std::vector<int> refills;

@@ -7,7 +7,9 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 
 class BalanceChart;
 class QLabel;
@@ -36,6 +38,12 @@ public:
     // Shows the figures again: after a spin, a NEW GAME or a change of bet.
     void refresh();
 
+signals:
+    // The exact figures of a set-up, worked out in the background, have
+    // arrived and are shown.
+    void oddsArrived();
+
+public:
     struct Controls {
         QLabel *spins = nullptr;
         QLabel *staked = nullptr;
@@ -44,6 +52,7 @@ public:
         QLabel *stakeNow = nullptr;
         QLabel *exactReturn = nullptr;
         QLabel *returnAtStake = nullptr;
+        QLabel *returnBand = nullptr; // where that return falls 95 times in 100
         QLabel *hitFrequency = nullptr;
         QLabel *lessThanStaked = nullptr;
         QLabel *biggestWin = nullptr;
@@ -52,13 +61,18 @@ public:
     const Controls &controls() const { return c_; }
 
 private:
-    std::optional<SetupOdds> oddsFor(const game::StakeSetup &setup);
+    using SetupKey = std::tuple<int, std::int64_t, int, bool>;
+    // The odds of a set-up once they are known; the first call starts
+    // working them out on another thread and gives nullopt.
+    const std::optional<SetupOdds> *oddsFor(const game::StakeSetup &setup);
 
     const game::Session &session_;
     SetupNow setupNow_;
     OddsOf oddsOf_;
-    // Worked out once per set-up: the exact figures take a moment.
-    std::map<std::tuple<int, std::int64_t, int, bool>, std::optional<SetupOdds>> odds_;
+    // Worked out once per set-up: the exact figures of nine lines in both
+    // directions take most of a second.
+    std::map<SetupKey, std::optional<SetupOdds>> odds_;
+    std::set<SetupKey> pending_;
     Controls c_;
 };
 

@@ -12,5 +12,12 @@ std::optional<SetupOdds> setupOdds(const game::StakeSetup &setup) {
     SetupOdds odds;
     odds.rtp = report->rtp;
     odds.rtpFraction = report->rtpNumerator + "/" + report->rtpDenominator;
+    // The lines of a spin share cells, so its spread and its chance to pay
+    // are worked out for the whole set-up, not from one reading.
+    if (const std::optional<game::SpinFigures> spin = game::exactSpinFigures(
+            setup.symbolCount - 1, setup.linesplayed, setup.bothways, setup.creditsperline)) {
+        odds.stddev = spin->stddev;
+        odds.hitFrequency = spin->hitFrequency;
+    }
     return odds;
 }

@@ -27,7 +27,7 @@ RECALL = re.compile(
 
 # The bets the twelve spins are played at: (lines button, credits button,
 # both directions).
-BETS = [(1, 1, False)] * 3 + [(9, 1, False)] * 3 + [(9, 1, True)] * 3 + [(3, 2, True)] * 3
+BETS = [(1, 1, False)] * 3 + [(9, 1, False)] * 3 + [(3, 2, True)] * 3 + [(9, 2, True)] * 3
 
 
 def start_game(game_dir, env, log):
@@ -204,10 +204,33 @@ def check_statistics(app, win, seen, par, symbols):
     report = json.loads(subprocess.run(
         [par, "report", "--symbols", str(symbols), "--cpl", str(last["credits"]), "--json"],
         capture_output=True, text=True, check=True).stdout)
+    a.wait_for(lambda: view.refresh() or label_text("exact return of that stake") != "working it out",
+               60, 0.2)
     exact = label_text("exact return of that stake") or ""
     check("statistics: the exact return is that of reelora-par report for the stake now set",
           f"({report['rtp_fraction']})" in exact
           and f"{report['rtp'] * 100:.8f} %" in exact, f"{exact!r}, report {report['rtp_fraction']}")
+    sheet = json.loads(subprocess.run(
+        [par, "sheet", "--symbols", str(symbols), "--cpl", str(last["credits"]), "--spins", "1000",
+         "--format", "json"], capture_output=True, text=True, check=True).stdout)
+    row = next(r for r in sheet["per_spin"] if (r["lines"], r["bothways"]) == (last["lines"], last["both"]))
+    at_stake = [s for s in seen if (s["lines"], s["both"], s["credits"]) ==
+                (last["lines"], last["both"], last["credits"])]
+    n = len(at_stake)
+    half = 1.959963984540054 * row["stddev"] / n ** 0.5
+    measured = sum(int(s["paid"]) for s in at_stake) / sum(int(s["bet"]) for s in at_stake)
+    want = (f"{measured * 100:.2f} % over {n} spins",
+            f"{max(0.0, report['rtp'] - half) * 100:.2f} % to {(report['rtp'] + half) * 100:.2f} % "
+            f"for {n} spins")
+    got = (label_text("measured return at that stake"), label_text("95 % band of that return"))
+    check("statistics: the measured return at the stake now set, with the 95 % band of the PAR "
+          "sheet's spread", got == want, f"{got!r}, expected {want!r}")
+    hits = sum(1 for s in at_stake if int(s["paid"]) > 0)
+    want = (f"measured {hits / n * 100:.2f} % over {n} spins; "
+            f"PAR sheet {row['hit_frequency'] * 100:.2f} %")
+    got = label_text("hit frequency at that stake")
+    check("statistics: the measured hit frequency beside the PAR sheet's", got == want,
+          f"{got!r}, expected {want!r}")
     chart = view.named("balance over the session")
     check("statistics: the balance chart describes its figures",
           chart is not None and a.fresh(chart).description.startswith(f"{len(seen)} spins, balance from 2500 to "

@@ -7,11 +7,13 @@
 
 #include <QAccessible>
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -186,14 +188,19 @@ TEST(SessionStatisticsWindow, ShowsTheSessionBesideTheOddsOfTheStakeNowSet) {
             return SetupOdds{0.9, "9/10", 3.0, 0.25};
         });
     const sessionstatistics::Controls &c = window.controls();
+    // The odds are worked out in the background; the session's own figures
+    // are there at once.
+    QSignalSpy arrived(&window, &sessionstatistics::oddsArrived);
+    EXPECT_EQ(c.exactReturn->text(), QStringLiteral("working it out"));
     EXPECT_EQ(c.spins->text(), QStringLiteral("4"));
+    ASSERT_TRUE(arrived.wait(60000));
     EXPECT_EQ(c.staked->text(), QStringLiteral("103"));
     EXPECT_EQ(c.paid->text(), QStringLiteral("4"));
     EXPECT_EQ(c.measuredReturn->text(), QStringLiteral("3.88 %"));
     EXPECT_EQ(c.exactReturn->text(), QStringLiteral("90.00000000 % (9/10)"));
     // 3 spins at 1 credit: 4 / 3; the band 0.9 +- 1.96 x 3 / sqrt(3).
-    EXPECT_EQ(c.returnAtStake->text(),
-              QStringLiteral("133.33 % over 3 spins; 95 % band for 3 spins: 0.00 % to 429.48 %"));
+    EXPECT_EQ(c.returnAtStake->text(), QStringLiteral("133.33 % over 3 spins"));
+    EXPECT_EQ(c.returnBand->text(), QStringLiteral("0.00 % to 429.48 % for 3 spins"));
     EXPECT_EQ(c.hitFrequency->text(),
               QStringLiteral("measured 33.33 % over 3 spins; PAR sheet 25.00 %"));
     EXPECT_EQ(c.lessThanStaked->text(), QStringLiteral("3 (0 of them paid something)"));
@@ -205,8 +212,10 @@ TEST(SessionStatisticsWindow, ShowsTheSessionBesideTheOddsOfTheStakeNowSet) {
     session.spins.push_back(played(100, 0, 2500, true));
     now.creditsperline = credits(100);
     window.refresh();
+    ASSERT_TRUE(arrived.wait(60000));
     EXPECT_EQ(c.exactReturn->text(), QStringLiteral("not known for this stake"));
     EXPECT_EQ(c.returnAtStake->text(), QStringLiteral("0.00 % over 2 spins"));
+    EXPECT_EQ(c.returnBand->text(), QStringLiteral("none yet"));
     EXPECT_EQ(c.chart->accessibleDescription(),
               QStringLiteral("5 spins, balance from 2500 to 2500, lowest 2401, highest 2502, "
                              "refilled to 2500 after spin 5"));
@@ -242,6 +251,24 @@ TEST(SessionStatisticsWindow, ExactReturnIsThatOfTheParReport) {
         EXPECT_DOUBLE_EQ(odds->rtp, report["rtp"].toDouble());
     }
     EXPECT_FALSE(setupOdds({50, Amount::fromRaw(5000), 1, false})); // half a credit
+
+    // The spread and the chance to pay of whole spins are the PAR sheet's.
+    QProcess sheet;
+    sheet.start(QStringLiteral(REELORA_PAR_BINARY),
+                {"sheet", "--symbols", "7", "--cpl", "1", "--spins", "1000", "--format", "json"});
+    ASSERT_TRUE(sheet.waitForFinished(120000));
+    const QJsonObject figures = QJsonDocument::fromJson(sheet.readAllStandardOutput()).object();
+    int compared = 0;
+    for (const QJsonValue row : figures["per_spin"].toArray()) {
+        const QJsonObject perSpin = row.toObject();
+        const std::optional<SetupOdds> odds =
+            setupOdds({7, credits(1), perSpin["lines"].toInt(), perSpin["bothways"].toBool()});
+        ASSERT_TRUE(odds && odds->stddev && odds->hitFrequency);
+        EXPECT_DOUBLE_EQ(*odds->stddev, perSpin["stddev"].toDouble());
+        EXPECT_DOUBLE_EQ(*odds->hitFrequency, perSpin["hit_frequency"].toDouble());
+        ++compared;
+    }
+    EXPECT_EQ(compared, 3);
 }
 
 // The line is drawn, and a refill is marked in red only where there is one.
