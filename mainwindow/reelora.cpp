@@ -1,5 +1,4 @@
 #include "reelora.h"
-#include "/tmp/tp.h"
 
 #include "game/bets.h"
 #include "game/palette.h"
