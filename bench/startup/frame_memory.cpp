@@ -14,6 +14,7 @@
 #include "game/random.h"
 #include "game/shared_state.h"
 #include "mainwindow/reelora.h"
+#include "tools/make-assets/assets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,6 +55,7 @@ int main(int argc, char **argv) {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    initAssets();
     if (!QFile::exists(QStringLiteral("0.emf")))
         QDir::setCurrent(QStringLiteral(REELORA_GAME_DIR));
     game::SharedState shared;

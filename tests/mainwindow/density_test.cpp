@@ -18,8 +18,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "tools/make-assets/assets.h"
-
 namespace reelora_test {
 namespace {
 
@@ -203,7 +201,6 @@ TEST_F(Density, FramesSlideTheSymbolsInDevicePixels) {
 }
 
 TEST_F(Density, TheArrowsAreTheirVersionsForTheScreen) {
-    initAssets();
     provideFiles(12);
     reelora &window = loadWindow({});
     const QString ratio = QString::number(ratio_);
