@@ -47,11 +47,11 @@ void reportError(QWidget *parent, const QString &title, const QString &message) 
     std::fflush(stderr);
     if (errorObserver)
         errorObserver(title, message);
-    if (headlessPlatform())
-        return;
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window->isVisible() && window->windowType() == Qt::SplashScreen)
             window->hide();
+    if (headlessPlatform())
+        return;
     QMessageBox::critical(parent, title, message);
 }
 

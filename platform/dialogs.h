@@ -15,8 +15,8 @@ void setQuestionAnswerer(bool (*answer)(const QString &title, const QString &mes
 // A line on standard error, then a modal message box, for a failure the
 // player must know of (a missing file, a save that failed). On the
 // "offscreen" and "minimal" platforms nobody could answer a box, so there
-// only the line is written. A splash that is up is hidden first: it stays on
-// top of every window and would hide the box.
+// only the line is written. A splash that is up is hidden first (on every
+// platform): it stays on top of every window and would hide the box.
 void reportError(QWidget *parent, const QString &title, const QString &message);
 // A clause as a sentence: its first letter in capitals and a full stop at
 // the end unless it ends a sentence already ("the file is empty" gives "The

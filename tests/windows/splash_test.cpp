@@ -1,5 +1,6 @@
 #include "windows/frmSplash.h"
 
+#include "platform/dialogs.h"
 #include "platform/picture.h"
 #include "platform/time_source.h"
 #include "tools/make-assets/assets.h"
@@ -94,6 +95,23 @@ TEST(SplashWindow, ReturnsWhatLoadingTheMainWindowReturned) {
         frmSplash splash([loaded] { return loaded; });
         EXPECT_EQ(splash.Form_Load(), loaded);
     }
+}
+
+// A failure the loading reports comes up in a message box, and the splash,
+// which stays on top of every window, must not hide it.
+TEST(SplashWindow, GivesWayToAnErrorReportedWhileLoading) {
+    ManualTime time;
+    bool visibleBefore = false, visibleAfter = true;
+    frmSplash splash([&] {
+        visibleBefore = splash.isVisible();
+        platform::reportError(nullptr, QStringLiteral("REELORA"),
+                              QStringLiteral("The picture \"0.emf\" cannot be loaded."));
+        visibleAfter = splash.isVisible();
+        return false;
+    });
+    EXPECT_FALSE(splash.Form_Load());
+    EXPECT_TRUE(visibleBefore);
+    EXPECT_FALSE(visibleAfter);
 }
 
 TEST(SplashWindow, UnloadsThreeSecondsAfterTheIntervalWasSet) {
