@@ -111,12 +111,14 @@ public:
             const bool chosen = isChosen(0);
             descend(s, 1, Runs{true, true, true}, chosen ? first : 0, chosen ? 1 : 0);
         }
+        std::vector<std::size_t> divisors(k + 1);
+        for (std::size_t m = 0; m <= k; ++m)
+            divisors[m] = static_cast<std::size_t>(power(n_, static_cast<int>(k - m)));
         sums_.assign(partial_[k].size(), 0);
         for (std::size_t i = 0; i < sums_.size(); ++i) {
             int128 total = 0;
             for (std::size_t m = 0; m <= k; ++m)
-                total +=
-                    partial_[m][i / static_cast<std::size_t>(power(n_, static_cast<int>(k - m)))];
+                total += partial_[m][i / divisors[m]];
             sums_[i] = total;
         }
         partial_.clear();
