@@ -60,7 +60,7 @@ Settlement calculatepayoff(GameState &state, SharedState &shared,
     Settlement out;
     const Amount cpl = shared.creditsperline;
 
-    // 1. The balance, read back from the meter.
+    // The balance, read back from the meter.
     if (const auto balance = readBalanceText(totalCreditsText)) {
         shared.totalcredits = *balance;
     } else {
@@ -69,12 +69,13 @@ Settlement calculatepayoff(GameState &state, SharedState &shared,
             shared.totalcredits = startBalance();
     }
 
-    // 2. The stake.
+    // The stake is debited first.
     const auto stakeValue = stake(cpl, state.linesplayed, state.bothways);
     out.stake = stakeValue ? *stakeValue : Amount::maxWhole();
     shared.totalcredits = wholeSaturatingSub(shared.totalcredits, out.stake);
 
-    // 3, 4. Every reading of every line in play.
+    // Every reading of every line in play: the forward ones in result 0 to 8,
+    // the reverse ones in 9 to 17.
     std::array<Amount, 24> result{};
     const std::vector<int> lines = linesInPlay(state.linesplayed);
     for (const int k : lines)
@@ -85,7 +86,7 @@ Settlement calculatepayoff(GameState &state, SharedState &shared,
                 pay(state, cellsOfLine(k, Direction::reverse));
     }
 
-    // 6 to 8. Totals, the returned stakes and the lines to show.
+    // Each paying reading returns its line stake and shows its line.
     state.forwardwin = false;
     state.reversewin = false;
     Amount total;
@@ -107,7 +108,7 @@ Settlement calculatepayoff(GameState &state, SharedState &shared,
     }
     out.total = total;
 
-    // 9. The payout.
+    // The payout, and the first strobe over the cells it paid for.
     if (total > Amount()) {
         shared.totalcredits = wholeSaturatingAdd(shared.totalcredits, total);
         out.creditsPaidText = total.text();
@@ -116,7 +117,7 @@ Settlement calculatepayoff(GameState &state, SharedState &shared,
         out.creditsPaidText = Amount().text();
     }
 
-    // 10. The big win flags every cell and flashes once more.
+    // The big win flags every cell and flashes once more.
     const Amount bigWinLine = saturatingMul(cpl, *Amount::fromWhole(8000));
     // A spin that paid nothing is no big win, whatever the credits per line.
     if (total > Amount() && total >= bigWinLine) {
@@ -126,13 +127,13 @@ Settlement calculatepayoff(GameState &state, SharedState &shared,
         out.strobes.push_back(state.wincell);
     }
 
-    // 11. The refill.
+    // A balance at or below zero starts over at the starting balance.
     if (shared.totalcredits <= Amount()) {
         shared.totalcredits = startBalance();
         out.refilled = true;
     }
 
-    // 12, 13. The net and its caption.
+    // The net against the starting balance, and its caption.
     out.net = wholeSaturatingSub(shared.totalcredits, startBalance());
     out.totalCreditsText = shared.totalcredits.text();
     out.netText = out.net.text();

@@ -173,15 +173,30 @@ void reelora::showNameEntryOnce() {
 // text box and picture box, as light-weight controls do.
 
 void reelora::createControls() {
+    createBackground();
+    createLabels();
+    createCells();
+    createPictureBoxes();
+    createButtons();
+    createMeters();
+    createTimers();
+    connectButtons();
+    setTabOrders();
+}
+
+void reelora::createBackground() {
     auto *background = new platform::Surface(this);
     background->setFixedSize(clientWidth, clientHeight);
     background->setBackground(windowBackColour);
     background->setAccessibleName(QString::fromUtf8(reelora_build::title));
     setCentralWidget(background);
     c_.background = background;
+}
 
+// The captions of the meters.
+void reelora::createLabels() {
     auto makeLabel = [&](const char *caption, QRect geometry) {
-        auto *label = new QLabel(QString::fromUtf8(caption), background);
+        auto *label = new QLabel(QString::fromUtf8(caption), c_.background);
         label->setGeometry(geometry);
         label->setFont(courierBold(15.75));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -196,9 +211,13 @@ void reelora::createControls() {
         palette.setColor(QPalette::WindowText, meterRed);
         c_.Label2->setPalette(palette);
     }
+}
 
+// The fifteen reel cells, placed by the start-up once the pictures are
+// known, and the line shapes above them.
+void reelora::createCells() {
     for (int k = 1; k <= game::cellCount; ++k) {
-        auto *cell = new platform::StretchImage(background);
+        auto *cell = new platform::StretchImage(c_.background);
         cell->setObjectName(QStringLiteral("Image1"));
         cell->setAccessibleName(
             QStringLiteral("reel %1, row %2").arg(game::reelOfCell(k)).arg(game::rowOfCell(k) + 1));
@@ -209,17 +228,20 @@ void reelora::createControls() {
         c_.Image1[static_cast<std::size_t>(k)] = cell;
     }
 
-    c_.Linem = new platform::LineOverlay(background);
+    c_.Linem = new platform::LineOverlay(c_.background);
     c_.Linem->setGeometry(0, 0, clientWidth, clientHeight);
     c_.Linem->setAttribute(Qt::WA_TransparentForMouseEvents);
     c_.Linem->resize(std::size_t{1});
+}
 
-    c_.Picture1 = new platform::Surface(background);
+// The hidden canvas of the strobe's dark picture and the two direction signs.
+void reelora::createPictureBoxes() {
+    c_.Picture1 = new platform::Surface(c_.background);
     c_.Picture1->setGeometry(224, 872, 92, 138);
     c_.Picture1->setBackground(Qt::white);
     c_.Picture1->hide();
 
-    c_.Picture2 = new platform::Surface(background);
+    c_.Picture2 = new platform::Surface(c_.background);
     c_.Picture2->setObjectName(QStringLiteral("Picture2"));
     c_.Picture2->setGeometry(88, 104, 32, 32);
     c_.Picture2->setBackground(highlightColour);
@@ -228,7 +250,7 @@ void reelora::createControls() {
         programPicture(QStringLiteral(":/reelora/arrow-right.png"), pictureRatio_)));
     c_.Picture2->setAccessibleName(QStringLiteral("wins left to right"));
 
-    c_.Picture3 = new platform::Surface(background);
+    c_.Picture3 = new platform::Surface(c_.background);
     c_.Picture3->setObjectName(QStringLiteral("Picture3"));
     c_.Picture3->setGeometry(680, 104, 33, 33);
     c_.Picture3->setBackground(highlightColour);
@@ -237,9 +259,13 @@ void reelora::createControls() {
                         programPicture(QStringLiteral(":/reelora/arrow-left.png"), pictureRatio_)));
     c_.Picture3->setAccessibleName(QStringLiteral("wins right to left"));
     c_.Picture3->hide();
+}
 
+// SPIN, the direction, BET MAX, and the lines and credits buttons, which the
+// start-up places and shows.
+void reelora::createButtons() {
     auto makeButton = [&](QRect geometry, double points) {
-        auto *button = new platform::GraphicalButton(background);
+        auto *button = new platform::GraphicalButton(c_.background);
         button->setGeometry(geometry);
         button->setFont(courierBold(points));
         button->setBackColor(windowBackColour);
@@ -263,9 +289,12 @@ void reelora::createControls() {
         button->hide();
         c_.Commandcre[static_cast<std::size_t>(i)] = button;
     }
+}
 
+// The four meters, each named after its caption.
+void reelora::createMeters() {
     auto makeMeter = [&](QRect geometry, bool readOnly, QLabel *caption) {
-        auto *box = new QLineEdit(background);
+        auto *box = new QLineEdit(c_.background);
         box->setGeometry(geometry);
         box->setFont(courierBold(18));
         box->setReadOnly(readOnly);
@@ -283,7 +312,11 @@ void reelora::createControls() {
     }
     c_.Text5 = makeMeter({232, 480, 209, 41}, true, c_.Label1);
     c_.Text5->setText(QStringLiteral("0"));
+}
 
+// The cells' stop timers, the timers of the spin's passes and of the
+// strobe's phases, and the media player.
+void reelora::createTimers() {
     for (int k = 1; k <= game::cellCount; ++k) {
         auto *timer = new platform::Timer(this);
         timer->onTimer([this, k] { Timera_Timer(k); });
@@ -296,7 +329,9 @@ void reelora::createControls() {
     strobeTimer_ = new platform::Timer(this);
     strobeTimer_->onTimer([this] { strobeTimer_Timer(); });
     c_.MediaPlayer1 = new platform::MediaPlayer(this);
+}
 
+void reelora::connectButtons() {
     connect(c_.Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
     connect(c_.Command3, &QAbstractButton::clicked, this, [this] { Command3_Click(); });
     connect(c_.Command6, &QAbstractButton::clicked, this, [this] { Command6_Click(); });
@@ -306,7 +341,9 @@ void reelora::createControls() {
     for (int i = 1; i <= 10; ++i)
         connect(c_.Commandcre[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this,
                 [this, i] { Commandcre_Click(i); });
+}
 
+void reelora::setTabOrders() {
     // SPIN first; then the other buttons, the lines and credits buttons, and
     // the meters.
     std::vector<QWidget *> order{c_.Command1, c_.Command3, c_.Command6};
@@ -362,79 +399,72 @@ void reelora::createMenu() {
 // Start-up.
 
 bool reelora::Form_Load() {
-    // 1. Centre on the screen, keeping the size.
+    // Centred on the screen at its designed size.
     adjustSize();
     platform::centreOnScreen(this);
-    // 2. The random source is seeded by its owner.
-    // 3.
+    // The random source is seeded by its owner.
     state_.bothways = false;
-    // 4. The line shapes 1 to 100, hidden, 10 pixels wide, above the cells.
+    prepareLineShapes();
+    if (!loadLinesPictures())
+        return false;
+    layOutCreditsButtons();
+    shared_.creditsperline = *game::Amount::fromWhole(1);
+    state_.linesplayed = 1;
+    if (!loadSymbolPictures())
+        return false;
+    layOutCells();
+    paintBackdrop();
+    buildFrames();
+    display();
+    return true;
+}
+
+// The line shapes 1 to 100, hidden, 10 pixels wide, above the cells.
+void reelora::prepareLineShapes() {
     c_.Linem->resize(std::size_t{101});
     for (std::size_t i = 1; i <= 100; ++i) {
         c_.Linem->segment(i).visible = false;
         c_.Linem->segment(i).width = 10;
     }
     c_.Linem->changed();
+}
 
-    // 5, 6. The lines buttons.
-    if (!loadLinesPictures())
-        return false;
-
-    // 7, 8. The credits-per-line buttons: two rows of five that touch.
-    {
-        platform::GraphicalButton *first = c_.Commandcre[1];
-        const float left = static_cast<float>(first->x());
-        const float top = static_cast<float>(first->y());
-        const float width = (scaleWidth - left) / 8.0f;
-        const float height = (scaleHeight - top) / 8.0f;
-        for (int i = 1; i <= 10; ++i) {
-            const int column = (i - 1) % 5;
-            const int row = (i - 1) / 5;
-            platform::GraphicalButton *button = c_.Commandcre[static_cast<std::size_t>(i)];
-            button->setFont(courierBold(8));
-            setCaption(button, QStringLiteral("%1 credits per line").arg(i));
-            const float x = left + width * static_cast<float>(column);
-            const float y = top + height * static_cast<float>(row);
-            button->setGeometry(nearestPixel(x), nearestPixel(y), nearestPixel(width),
-                                nearestPixel(height));
-            button->setBackColor(windowBackColour);
-            button->show();
-        }
+// The credits-per-line buttons: two rows of five that touch, from where the
+// first was designed to the right and bottom edges' eighths.
+void reelora::layOutCreditsButtons() {
+    platform::GraphicalButton *first = c_.Commandcre[1];
+    const float left = static_cast<float>(first->x());
+    const float top = static_cast<float>(first->y());
+    const float width = (scaleWidth - left) / 8.0f;
+    const float height = (scaleHeight - top) / 8.0f;
+    for (int i = 1; i <= 10; ++i) {
+        const int column = (i - 1) % 5;
+        const int row = (i - 1) / 5;
+        platform::GraphicalButton *button = c_.Commandcre[static_cast<std::size_t>(i)];
+        button->setFont(courierBold(8));
+        setCaption(button, QStringLiteral("%1 credits per line").arg(i));
+        const float x = left + width * static_cast<float>(column);
+        const float y = top + height * static_cast<float>(row);
+        button->setGeometry(nearestPixel(x), nearestPixel(y), nearestPixel(width),
+                            nearestPixel(height));
+        button->setBackColor(windowBackColour);
+        button->show();
     }
+}
 
-    // 9.
-    shared_.creditsperline = *game::Amount::fromWhole(1);
-    state_.linesplayed = 1;
-
-    // 10, 11. The symbol canvases.
-    if (!loadSymbolPictures())
-        return false;
-
-    // 12. The fifteen cells, the reels centred at 2/8 to 6/8 of the width.
+// The fifteen cells, the reels centred at 2/8 to 6/8 of the width.
+void reelora::layOutCells() {
     const float cellW = static_cast<float>(game::cellWidth);
     const float cellH = static_cast<float>(game::cellHeight);
     for (int i = 1; i <= game::cellCount; ++i) {
-        const int row = (i - 1) / 5;
-        const float top = 5.0f + static_cast<float>(row) * cellH;
+        const float top = 5.0f + static_cast<float>(game::rowOfCell(i)) * cellH;
         const float left = game::reelLeftX(game::reelOfCell(i), scaleWidth, cellW);
         platform::StretchImage *cell = c_.Image1[static_cast<std::size_t>(i)];
         cell->setGeometry(nearestPixel(left), nearestPixel(top), game::cellWidth, game::cellHeight);
         cell->show();
     }
-
-    // 13.
-    paintBackdrop();
-
-    // 14 to 17.
-    buildFrames();
-
-    // 18.
-    display();
-    return true;
 }
 
-// The game cannot start without `file`: a message in whole sentences that
-// names the file, the folder and the reason.
 void reelora::reportStartFailure(const QString &what, const QString &file, const QString &reason) {
     const QString folder = QDir::toNativeSeparators(QDir::currentPath());
     QString message = platform::asSentence(

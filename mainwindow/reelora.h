@@ -139,10 +139,22 @@ protected:
 private:
     // Start-up.
     void createControls();
+    void createBackground();
+    void createLabels();
+    void createCells();
+    void createPictureBoxes();
+    void createButtons();
+    void createMeters();
+    void createTimers();
+    void connectButtons();
+    void setTabOrders();
     void createMenu();
     void createViewMenu();
     void reportStartFailure(const QString &what, const QString &file, const QString &reason);
+    void prepareLineShapes();
     bool loadLinesPictures();
+    void layOutCreditsButtons();
+    void layOutCells();
     bool loadSymbolPictures();
     void buildFrames();
     void paintBackdrop();
