@@ -163,7 +163,10 @@ std::string temporarySuffix() {
 // renaming it, so a file of that name that nobody holds is what a save that
 // was killed or lost its power left behind.
 std::string temporaryPrefix(const std::string &target) {
-    return "." + baseOf(target) + ".new-";
+    std::string prefix(1, '.');
+    prefix += baseOf(target);
+    prefix += ".new-";
+    return prefix;
 }
 
 bool sameFile(const struct stat &a, const struct stat &b) {
