@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
+#include <QStringList>
 
 #include <cmath>
 
@@ -43,9 +44,18 @@ class RecalledLines : public QWidget {
 public:
     explicit RecalledLines(QWidget *parent) : QWidget(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAccessibleName(QStringLiteral("paylines"));
     }
+    // Told as the game window's overlay tells its lines.
     void showSpin(const game::RecalledSpin *spin) {
         spin_ = spin ? std::optional<game::RecalledSpin>(*spin) : std::nullopt;
+        QStringList won;
+        for (int line = 1; spin && line <= game::paylineCount; ++line)
+            if (spin->lineWon(line))
+                won << QString::number(line);
+        setAccessibleDescription(
+            QStringLiteral("paylines shown: %1")
+                .arg(won.isEmpty() ? QStringLiteral("none") : won.join(QStringLiteral(", "))));
         update();
     }
 
@@ -104,6 +114,10 @@ RecalledReels::RecalledReels(const std::vector<QImage> &pictures, QWidget *paren
     }
     lines_ = new RecalledLines(this);
     lines_->setGeometry(rect());
+}
+
+const QWidget *RecalledReels::lines() const {
+    return lines_;
 }
 
 QSize RecalledReels::sizeHint() const {

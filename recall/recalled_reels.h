@@ -26,6 +26,7 @@ public:
     QSize sizeHint() const override;
 
     const RecalledCell *cell(int k) const { return cells_[static_cast<std::size_t>(k)]; }
+    const QWidget *lines() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

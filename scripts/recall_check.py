@@ -102,7 +102,9 @@ def read_recall(app, win):
         description = a.fresh(recall).description
         cells = [a.fresh(view.named(a.cell_name(k))).description if view.named(a.cell_name(k))
                  else None for k in range(1, 16)]
-        spins.append((description, cells, a.enabled(previous), a.enabled(following)))
+        lines = view.named("paylines")
+        spins.append((description, cells, a.enabled(previous), a.enabled(following),
+                      a.fresh(lines).description if lines else None))
         if not a.enabled(previous):
             break
         before = description
@@ -145,6 +147,7 @@ def play(win, maxsymbol):
             "balance": a.text_of(win.meter("total credits")),
             "lines": lines, "both": both, "credits": credits,
             "cells": [a.fresh(win.named(a.cell_name(k))).description for k in range(1, 16)],
+            "lines shown": a.fresh(win.named("paylines")).description,
         }
         if (meters["paid"], meters["balance"]) != (str(paid), str(balance)) or bad:
             check(f"{tag}: the meters agree with the pay model", False,
@@ -161,7 +164,8 @@ def check_recall(tag, spins, seen):
     n = len(newest_first)
     if len(spins) != n:
         bad.append(f"{len(spins)} spins recalled, {n} expected")
-    for k, ((description, cells, prev_on, next_on), meters) in enumerate(zip(spins, newest_first), 1):
+    for k, ((description, cells, prev_on, next_on, lines), meters) in enumerate(
+            zip(spins, newest_first), 1):
         m = RECALL.match(description or "")
         if not m:
             bad.append(f"spin {k}: {description!r}")
@@ -173,6 +177,8 @@ def check_recall(tag, spins, seen):
             bad.append(f"spin {k}: {description!r}, meters {want}")
         if cells != meters["cells"]:
             bad.append(f"spin {k}: cells {cells}, the game window showed {meters['cells']}")
+        if lines != meters["lines shown"]:
+            bad.append(f"spin {k}: {lines!r}, the game window showed {meters['lines shown']!r}")
         if (prev_on, next_on) != (k < n, k > 1):
             bad.append(f"spin {k}: previous {prev_on}, next {next_on}")
     check(f"{tag}: the recall shows the last ten spins, newest first, as the meters showed them",

@@ -156,6 +156,9 @@ TEST_F(RecallWindow, WinningLinesAreDrawnInTheirColours) {
         int lineOnePixels = 0;
         for (int x = 0; x < shot.width(); ++x)
             lineOnePixels += shot.pixelColor(x, shot.height() / 2) == lineOne;
+        EXPECT_EQ(window.controls().reels->lines()->accessibleDescription(),
+                  won ? QStringLiteral("paylines shown: 1")
+                      : QStringLiteral("paylines shown: none"));
         if (won)
             EXPECT_GT(lineOnePixels, shot.width() / 2);
         else
