@@ -1,6 +1,7 @@
 #pragma once
 
-#include <array>
+#include "numbered.h"
+
 #include <cstdint>
 
 namespace game {
@@ -8,7 +9,8 @@ namespace game {
 // Cells are numbered 1 to 15 row by row (top row 1 to 5, left to right);
 // every per-cell array has an entry 0 that is never read.
 inline constexpr int cellCount = 15;
-using CellFlags = std::array<bool, 16>;
+template <class T> using PerCell = Numbered<T, cellCount>;
+using CellFlags = PerCell<bool>;
 
 // The balance the game starts with, after NEW GAME and after a refill.
 inline constexpr std::int64_t startingBalance = 2500;
@@ -17,13 +19,13 @@ inline constexpr const char *startingBalanceText = "2500";
 // The window-level variables of the main window, with their start-up values.
 struct GameState {
     // The frame each cell shows; a multiple of 12 outside a spin.
-    std::array<std::int32_t, 16> cellframe{};
+    PerCell<std::int32_t> cellframe{};
     // The symbol in each cell after the last spin: cellframe / 12.
-    std::array<std::int32_t, 16> cellsymbol{};
+    PerCell<std::int32_t> cellsymbol{};
     // The cell has stopped in the current spin.
     CellFlags cellstopped{};
     // Frames added per animation pass of the current spin: +1 or -1 (0 before the first spin).
-    std::array<std::int16_t, 16> cellstep{};
+    PerCell<std::int16_t> cellstep{};
     // The cell belongs to a paying run of the last spin.
     CellFlags wincell{};
     // false: wins are read left to right only; true: both directions.

@@ -123,7 +123,7 @@ Settlement calculatepayoff(GameState &state, SharedState &shared,
     if (total > Amount() && total >= bigWinLine) {
         out.bigWin = true;
         for (int cell = 1; cell <= cellCount; ++cell)
-            state.wincell[static_cast<std::size_t>(cell)] = true;
+            state.wincell[cell] = true;
         out.strobes.push_back(state.wincell);
     }
 

@@ -21,10 +21,10 @@ Spin::Spin(GameState &state, RandomSource &random, std::int32_t maxsymbol)
     for (int cell = 1; cell <= cellCount; ++cell)
         stopMs_[static_cast<std::size_t>(cell)] = stopTimeMs(random.next());
     for (int cell = 1; cell <= cellCount; ++cell)
-        state_.cellstep[static_cast<std::size_t>(cell)] = stepDirection(random.next());
+        state_.cellstep[cell] = stepDirection(random.next());
     for (int cell = 1; cell <= cellCount; ++cell) {
-        state_.cellstopped[static_cast<std::size_t>(cell)] = false;
-        state_.wincell[static_cast<std::size_t>(cell)] = false;
+        state_.cellstopped[cell] = false;
+        state_.wincell[cell] = false;
     }
     loadrand(state_, random, maxsymbol);
 }

@@ -63,7 +63,7 @@ std::int32_t drawRestFrame(float u, std::int32_t symbolCount) {
 void loadrand(GameState &state, RandomSource &random, std::int32_t maxsymbol) {
     const std::int32_t symbolCount = maxsymbol + 1;
     for (int cell = 1; cell <= cellCount; ++cell)
-        state.cellframe[static_cast<std::size_t>(cell)] = drawRestFrame(random.next(), symbolCount);
+        state.cellframe[cell] = drawRestFrame(random.next(), symbolCount);
 }
 
 void settleSymbols(GameState &state) {

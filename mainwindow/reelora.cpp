@@ -225,7 +225,7 @@ void reelora::createCells() {
         // painting when it changes, which is fifteen times a display frame.
         cell->setAttribute(Qt::WA_OpaquePaintEvent);
         cell->hide();
-        c_.Image1[static_cast<std::size_t>(k)] = cell;
+        c_.Image1[k] = cell;
     }
 
     c_.Linem = new platform::LineOverlay(c_.background);
@@ -281,13 +281,13 @@ void reelora::createButtons() {
     for (int i = 1; i <= 5; ++i) {
         auto *button = makeButton({0, 232, 60, 65}, 8.25);
         button->hide();
-        c_.Commandlines[static_cast<std::size_t>(i)] = button;
+        c_.Commandlines[i] = button;
     }
     for (int i = 1; i <= 10; ++i) {
         auto *button = makeButton({0, 304, 57, 57}, 8.25);
         setCaption(button, QStringLiteral("1 credit per line"));
         button->hide();
-        c_.Commandcre[static_cast<std::size_t>(i)] = button;
+        c_.Commandcre[i] = button;
     }
 }
 
@@ -320,7 +320,7 @@ void reelora::createTimers() {
     for (int k = 1; k <= game::cellCount; ++k) {
         auto *timer = new platform::Timer(this);
         timer->onTimer([this, k] { Timera_Timer(k); });
-        c_.Timera[static_cast<std::size_t>(k)] = timer;
+        c_.Timera[k] = timer;
     }
     // Made after the stop timers: a stop and a pass due at the same moment
     // stop the cell before the pass.
@@ -336,10 +336,10 @@ void reelora::connectButtons() {
     connect(c_.Command3, &QAbstractButton::clicked, this, [this] { Command3_Click(); });
     connect(c_.Command6, &QAbstractButton::clicked, this, [this] { Command6_Click(); });
     for (int i = 1; i <= 5; ++i)
-        connect(c_.Commandlines[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this,
+        connect(c_.Commandlines[i], &QAbstractButton::clicked, this,
                 [this, i] { Commandlines_Click(i); });
     for (int i = 1; i <= 10; ++i)
-        connect(c_.Commandcre[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this,
+        connect(c_.Commandcre[i], &QAbstractButton::clicked, this,
                 [this, i] { Commandcre_Click(i); });
 }
 
@@ -348,9 +348,9 @@ void reelora::setTabOrders() {
     // the meters.
     std::vector<QWidget *> order{c_.Command1, c_.Command3, c_.Command6};
     for (int i = 1; i <= 5; ++i)
-        order.push_back(c_.Commandlines[static_cast<std::size_t>(i)]);
+        order.push_back(c_.Commandlines[i]);
     for (int i = 1; i <= 10; ++i)
-        order.push_back(c_.Commandcre[static_cast<std::size_t>(i)]);
+        order.push_back(c_.Commandcre[i]);
     order.insert(order.end(), {c_.Text2, c_.Text1, c_.Text3, c_.Text5});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -440,7 +440,7 @@ void reelora::layOutCreditsButtons() {
     for (int i = 1; i <= 10; ++i) {
         const int column = (i - 1) % 5;
         const int row = (i - 1) / 5;
-        platform::GraphicalButton *button = c_.Commandcre[static_cast<std::size_t>(i)];
+        platform::GraphicalButton *button = c_.Commandcre[i];
         button->setFont(courierBold(8));
         setCaption(button, QStringLiteral("%1 credits per line").arg(i));
         const float x = left + width * static_cast<float>(column);
@@ -459,7 +459,7 @@ void reelora::layOutCells() {
     for (int i = 1; i <= game::cellCount; ++i) {
         const float top = 5.0f + static_cast<float>(game::rowOfCell(i)) * cellH;
         const float left = game::reelLeftX(game::reelOfCell(i), scaleWidth, cellW);
-        platform::StretchImage *cell = c_.Image1[static_cast<std::size_t>(i)];
+        platform::StretchImage *cell = c_.Image1[i];
         cell->setGeometry(nearestPixel(left), nearestPixel(top), game::cellWidth, game::cellHeight);
         cell->show();
     }
@@ -489,7 +489,7 @@ bool reelora::loadLinesPictures() {
                                picture.error);
             return false;
         }
-        platform::GraphicalButton *button = c_.Commandlines[static_cast<std::size_t>(i)];
+        platform::GraphicalButton *button = c_.Commandlines[i];
         button->setGeometry(nearestPixel(width * static_cast<float>(k - 1)), top,
                             nearestPixel(width), first->height());
         button->setBackColor(windowBackColour);
@@ -700,21 +700,19 @@ void reelora::display() {
 void reelora::loadimages() {
     game::loadrand(state_, random_, shared_.maxsymbol);
     for (int k = 1; k <= game::cellCount; ++k) {
-        showFrame(k, state_.cellframe[static_cast<std::size_t>(k)]);
+        showFrame(k, state_.cellframe[k]);
         describeCell(k);
     }
 }
 
 void reelora::showFrame(int cell, int frame) {
-    c_.Image1[static_cast<std::size_t>(cell)]->setPicture(
-        Image2.at(static_cast<std::size_t>(frame)));
+    c_.Image1[cell]->setPicture(Image2.at(static_cast<std::size_t>(frame)));
 }
 
 // Once a cell rests, a screen reader can tell its symbol.
 void reelora::describeCell(int cell) {
-    const int symbol = state_.cellframe[static_cast<std::size_t>(cell)] / game::framesPerSymbol;
-    c_.Image1[static_cast<std::size_t>(cell)]->setAccessibleDescription(
-        QString::fromStdString(game::describeSymbol(symbol)));
+    const int symbol = state_.cellframe[cell] / game::framesPerSymbol;
+    c_.Image1[cell]->setAccessibleDescription(QString::fromStdString(game::describeSymbol(symbol)));
 }
 
 void reelora::newor_Click() {

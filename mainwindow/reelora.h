@@ -87,15 +87,15 @@ public:
 
     struct Controls {
         platform::Surface *background = nullptr;
-        platform::GraphicalButton *Command1 = nullptr;             // SPIN
-        platform::GraphicalButton *Command3 = nullptr;             // direction
-        platform::GraphicalButton *Command6 = nullptr;             // BET MAX
-        std::array<platform::GraphicalButton *, 6> Commandlines{}; // 1..5
-        std::array<platform::GraphicalButton *, 11> Commandcre{};  // 1..10
-        QLineEdit *Text1 = nullptr;                                // credits paid
-        QLineEdit *Text2 = nullptr;                                // total bet
-        QLineEdit *Text3 = nullptr;                                // total credits
-        QLineEdit *Text5 = nullptr;                                // net
+        platform::GraphicalButton *Command1 = nullptr; // SPIN
+        platform::GraphicalButton *Command3 = nullptr; // direction
+        platform::GraphicalButton *Command6 = nullptr; // BET MAX
+        game::Numbered<platform::GraphicalButton *, 5> Commandlines{};
+        game::Numbered<platform::GraphicalButton *, 10> Commandcre{};
+        QLineEdit *Text1 = nullptr; // credits paid
+        QLineEdit *Text2 = nullptr; // total bet
+        QLineEdit *Text3 = nullptr; // total credits
+        QLineEdit *Text5 = nullptr; // net
         QLabel *Label1 = nullptr;
         QLabel *Label2 = nullptr;
         QLabel *Label3 = nullptr;
@@ -103,9 +103,9 @@ public:
         platform::Surface *Picture1 = nullptr;
         platform::Surface *Picture2 = nullptr;
         platform::Surface *Picture3 = nullptr;
-        std::array<platform::StretchImage *, 16> Image1{}; // cells 1..15
-        platform::LineOverlay *Linem = nullptr;            // segments 1..100
-        std::array<platform::Timer *, 16> Timera{};        // 1..15
+        game::PerCell<platform::StretchImage *> Image1{};
+        platform::LineOverlay *Linem = nullptr; // segments 1..100
+        game::PerCell<platform::Timer *> Timera{};
         platform::MediaPlayer *MediaPlayer1 = nullptr;
         QMenu *filer = nullptr;
         QAction *times = nullptr;

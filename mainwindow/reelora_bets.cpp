@@ -38,8 +38,8 @@ void reelora::writeStake() {
 
 void reelora::Commandlines_Click(int index) {
     for (int i = 1; i <= 5; ++i)
-        c_.Commandlines[static_cast<std::size_t>(i)]->setBackColor(windowBackColour);
-    c_.Commandlines[static_cast<std::size_t>(index)]->setBackColor(highlightColour);
+        c_.Commandlines[i]->setBackColor(windowBackColour);
+    c_.Commandlines[index]->setBackColor(highlightColour);
     playSound(QStringLiteral("chimes.wav"), 1);
     state_.linesplayed = 2 * index - 1;
     writeStake();
@@ -49,8 +49,8 @@ void reelora::Commandlines_Click(int index) {
 
 void reelora::Commandcre_Click(int index) {
     for (int i = 1; i <= 10; ++i)
-        c_.Commandcre[static_cast<std::size_t>(i)]->setBackColor(windowBackColour);
-    c_.Commandcre[static_cast<std::size_t>(index)]->setBackColor(highlightColour);
+        c_.Commandcre[i]->setBackColor(windowBackColour);
+    c_.Commandcre[index]->setBackColor(highlightColour);
     playSound(QStringLiteral("clunk.wav"), 3);
     if (const std::optional<game::Amount> value =
             game::creditsButtonValue(state_.creditscale, index))
@@ -118,7 +118,7 @@ void reelora::divides_Click() {
 
 void reelora::relabelCreditsButtons() {
     for (int i = 1; i <= 10; ++i) {
-        platform::GraphicalButton *button = c_.Commandcre[static_cast<std::size_t>(i)];
+        platform::GraphicalButton *button = c_.Commandcre[i];
         const QString caption =
             QString::fromStdString(game::creditsButtonCaption(state_.creditscale, i));
         button->setText(caption);

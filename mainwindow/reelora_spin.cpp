@@ -71,12 +71,12 @@ void reelora::Command1_Click() {
 
     spin_.emplace(state_, random_, shared_.maxsymbol);
     for (int k = 1; k <= game::cellCount; ++k)
-        c_.Timera[static_cast<std::size_t>(k)]->setInterval(spin_->stopAfterMs(k));
+        c_.Timera[k]->setInterval(spin_->stopAfterMs(k));
     // Hide the 29 segments of the nine paylines.
     hideSegments(1, 29);
     // A turning cell shows no symbol to a screen reader.
     for (int k = 1; k <= game::cellCount; ++k)
-        c_.Image1[static_cast<std::size_t>(k)]->setAccessibleDescription(QString());
+        c_.Image1[k]->setAccessibleDescription(QString());
     // The cells still show the last result until the first pass, which comes
     // at the next turn of the event loop, once the locked controls are shown.
     passTimer_->repeat(platform::displayFrame, {});
@@ -85,15 +85,14 @@ void reelora::Command1_Click() {
 void reelora::Timera_Timer(int index) {
     spin_->stopCell(index);
     soundBeep();
-    c_.Timera[static_cast<std::size_t>(index)]->setInterval(0);
+    c_.Timera[index]->setInterval(0);
 }
 
 void reelora::spinPass() {
     const bool last = spin_->pass();
     for (int k = 1; k <= game::cellCount; ++k) {
-        showFrame(k, state_.cellframe[static_cast<std::size_t>(k)]);
-        if (state_.cellstopped[static_cast<std::size_t>(k)] &&
-            c_.Image1[static_cast<std::size_t>(k)]->accessibleDescription().isEmpty())
+        showFrame(k, state_.cellframe[k]);
+        if (state_.cellstopped[k] && c_.Image1[k]->accessibleDescription().isEmpty())
             describeCell(k);
     }
     ++animationPassCount_;
@@ -130,7 +129,7 @@ void reelora::stopSpin() {
     passTimer_->stop();
     strobeTimer_->stop();
     for (int k = 1; k <= game::cellCount; ++k)
-        c_.Timera[static_cast<std::size_t>(k)]->setInterval(0);
+        c_.Timera[k]->setInterval(0);
     c_.MediaPlayer1->put(platform::MediaPlayer::dispatchFileName, QString());
     state_.spinning = false;
     spin_.reset();
@@ -164,9 +163,9 @@ void reelora::lockControls() {
     c_.Command3->setEnabled(false);
     c_.Command6->setEnabled(false);
     for (int i = 1; i <= 5; ++i)
-        c_.Commandlines[static_cast<std::size_t>(i)]->setEnabled(false);
+        c_.Commandlines[i]->setEnabled(false);
     for (int i = 1; i <= 10; ++i)
-        c_.Commandcre[static_cast<std::size_t>(i)]->setEnabled(false);
+        c_.Commandcre[i]->setEnabled(false);
 }
 
 void reelora::unlockControls() {
@@ -181,9 +180,9 @@ void reelora::unlockControls() {
     c_.Command3->setEnabled(true);
     c_.Command6->setEnabled(true);
     for (int i = 1; i <= 5; ++i)
-        c_.Commandlines[static_cast<std::size_t>(i)]->setEnabled(true);
+        c_.Commandlines[i]->setEnabled(true);
     for (int i = 1; i <= 10; ++i)
-        c_.Commandcre[static_cast<std::size_t>(i)]->setEnabled(true);
+        c_.Commandcre[i]->setEnabled(true);
     c_.Command1->setFocus();
 }
 
@@ -212,7 +211,7 @@ void reelora::startStrobe() {
     for (; strobe_.index < strobes.size(); ++strobe_.index) {
         std::int32_t flagged = 0;
         for (int k = 1; k <= game::cellCount; ++k)
-            if (strobes[strobe_.index][static_cast<std::size_t>(k)])
+            if (strobes[strobe_.index][k])
                 ++flagged;
         strobe_.cycles = 10 * flagged;
         strobe_.cycle = 0;
@@ -257,13 +256,12 @@ void reelora::showStrobePhase(bool afterBeep) {
             c_.Picture3->setVisible(!c_.Picture3->isVisible());
         const QImage darkPicture = c_.Picture1->image();
         for (int k = 1; k <= game::cellCount; ++k) {
-            const auto i = static_cast<std::size_t>(k);
-            if (!flags[i])
+            if (!flags[k])
                 continue;
             if (wanted)
-                c_.Image1[i]->setPicture(darkPicture);
+                c_.Image1[k]->setPicture(darkPicture);
             else
-                showFrame(k, state_.cellframe[i]);
+                showFrame(k, state_.cellframe[k]);
         }
     }
     strobeTimer_->fireOnce(platform::untilClockChange());
