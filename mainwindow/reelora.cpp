@@ -106,14 +106,16 @@ template <typename Work> void forEachInParallel(int count, const Work &work) {
 constexpr const char *soundKey = "sound";
 constexpr const char *fastFlashingKey = "fastFlashing";
 
-// A flag of the settings file: "true" or "false"; anything else, or no
-// value, is the default.
+// A flag of the settings file: "true", "1", "yes" or "on", or "false", "0",
+// "no" or "off"; anything else, or no value, is the default.
 bool readFlag(QSettings &settings, const QString &key, bool byDefault) {
     const QString text = settings.value(key).toString().trimmed().toLower();
-    if (text == QLatin1String("true"))
-        return true;
-    if (text == QLatin1String("false"))
-        return false;
+    for (const char *yes : {"true", "1", "yes", "on"})
+        if (text == QLatin1String(yes))
+            return true;
+    for (const char *no : {"false", "0", "no", "off"})
+        if (text == QLatin1String(no))
+            return false;
     return byDefault;
 }
 

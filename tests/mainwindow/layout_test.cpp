@@ -261,6 +261,7 @@ TEST_F(LayoutTest, OptionsMenuFollowsTheFileMenuAndReadsTheSettings) {
         {"no file", nullptr, false, true, false},
         {"both changed", "[General]\nsound=false\nfastFlashing=true\n", false, false, true},
         {"only sound", "[General]\nsound=false\n", false, false, false},
+        {"written by hand", "[General]\nsound = off\nfastFlashing = 1\n", false, false, true},
         {"values that are no flags", "[General]\nsound=maybe\nfastFlashing=7\n", false, true,
          false},
         {"not INI at all", "\x01\x02\xff\xfe binary", false, true, false},
