@@ -26,7 +26,28 @@ struct Enumeration {
     std::map<std::int64_t, std::uint64_t> byReturn;
     std::map<std::string, std::pair<std::uint64_t, std::int64_t>> byRuns;
     std::map<std::string, std::uint64_t> byKind;
+    // Each run's own pay times cpl, in twelfths of a credit, by kind.
+    std::map<std::string, std::int64_t> twelfthsByKind;
 };
+
+// A run's pay in twelfths of its line multiplier, from the pay table: L
+// identical symbols of colour k pay (k + 1) x 1.75 x 10^(L-2), L of one
+// colour (k + 1) x 3 x 10^(L-3), L of one figure (the sum of their symbol
+// numbers / 5, rounded down, + 1) divided by 3, 1.5 or 1 for 3, 4 or 5.
+std::int64_t twelfths(const std::string &name, int run, const Symbols &s) {
+    const std::int64_t colour = game::colourOf(s[0]) + 1;
+    std::int64_t tens = 1;
+    for (int i = 0; i < run - (name == "identical" ? 2 : 3); ++i)
+        tens *= 10;
+    if (name == "identical")
+        return colour * 21 * tens;
+    if (name == "colour")
+        return colour * 36 * tens;
+    std::int64_t sum = 0;
+    for (int i = 0; i < run; ++i)
+        sum += s[static_cast<std::size_t>(i)];
+    return (sum / 5 + 1) * 12 * (run == 4 ? 2 : 1) / (run == 5 ? 1 : 3);
+}
 
 int sameFromLeft(const Symbols &s, bool (*same)(int, int)) {
     int length = 1;
@@ -69,6 +90,8 @@ Enumeration enumerate(int n, std::int64_t cpl) {
                             kind += (kind.empty() ? "" : "+") + std::string(name);
                             length += (length.empty() ? "" : "+") + std::to_string(run);
                             ++e.byKind[std::string(name) + " " + std::to_string(run)];
+                            e.twelfthsByKind[std::string(name) + " " + std::to_string(run)] +=
+                                twelfths(name, run, s) * cpl;
                         }
                         auto &row = e.byRuns[kind + " " + length];
                         ++row.first;
@@ -132,11 +155,26 @@ TEST(ParSheet, FiguresPerReadingEqualEnumeratingEveryReading) {
             }
             EXPECT_EQ(rows, e.byRuns) << at;
             EXPECT_EQ(shares, total) << at;
+            // The kinds on their own, their shares split by their own pays.
+            std::int64_t credited = 0;
+            const std::string twelfthsOfReturn = std::to_string(12 * e.readings * cpl);
             for (const auto &k : sheet->kinds) {
-                const auto found = e.byKind.find(k.kind + " " + std::to_string(k.length));
-                EXPECT_EQ(k.hits, found == e.byKind.end() ? 0 : found->second)
-                    << at << ": " << k.kind << " " << k.length;
+                const std::string name = k.kind + " " + std::to_string(k.length);
+                EXPECT_EQ(k.hits, e.byKind.count(name) ? e.byKind.at(name) : 0) << at << name;
+                const std::int64_t share =
+                    e.twelfthsByKind.count(name) ? e.twelfthsByKind.at(name) : 0;
+                EXPECT_EQ(k.rtp.numerator + "/" + k.rtp.denominator,
+                          std::to_string(share) + "/" + twelfthsOfReturn)
+                    << at << name;
+                credited += share;
             }
+            const std::int64_t stakesBack =
+                12 * cpl *
+                static_cast<std::int64_t>(e.readings -
+                                          (e.byReturn.count(0) ? e.byReturn.at(0) : 0));
+            EXPECT_EQ(sheet->returnedStakes.numerator, std::to_string(stakesBack)) << at;
+            EXPECT_EQ(sheet->rounding.numerator, std::to_string(12 * total - credited - stakesBack))
+                << at;
 
             const auto &[top, topCount] = *e.byReturn.rbegin();
             EXPECT_DOUBLE_EQ(sheet->topWin.multiplier,

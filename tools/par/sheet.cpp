@@ -79,6 +79,32 @@ std::array<int, 3> runLengths(const Symbols &s) {
 
 constexpr std::array<const char *, 3> kindNames{"identical", "colour", "figure"};
 
+// Each run's own line multiplier in twelfths (1.75 is 21 twelfths, a third
+// 4): identical symbols c x 1.75 x 10^(L-2), one colour c x 3 x 10^(L-3)
+// with c the colour plus one; one figure (sum / 5 + 1) over 3, over 1.5 or
+// whole for 3, 4 or 5 symbols, the sum of the run's symbol numbers.
+std::array<std::int64_t, 3> runPaysInTwelfths(const Symbols &s, const std::array<int, 3> &runs) {
+    const std::int64_t c = game::colourOf(s[0]) + 1;
+    const auto tens = [](int power) {
+        std::int64_t value = 1;
+        for (int i = 0; i < power; ++i)
+            value *= 10;
+        return value;
+    };
+    std::array<std::int64_t, 3> pays{};
+    if (runs[0] > 0)
+        pays[0] = c * 21 * tens(runs[0] - 2);
+    if (runs[1] > 0)
+        pays[1] = c * 36 * tens(runs[1] - 3);
+    if (runs[2] > 0) {
+        std::int64_t sum = 0;
+        for (int i = 0; i < runs[2]; ++i)
+            sum += s[static_cast<std::size_t>(i)];
+        pays[2] = (sum / 5 + 1) * (runs[2] == 3 ? 4 : runs[2] == 4 ? 8 : 12);
+    }
+    return pays;
+}
+
 // The Wilson score interval at 95 % for k of n.
 SpinFigure simulated(std::int64_t k, std::int64_t n) {
     SpinFigure figure;
@@ -121,6 +147,8 @@ std::optional<Sheet> makeSheet(int symbols, std::int64_t cpl, std::int64_t spins
     // Every class of readings once: its runs and what it returns.
     std::map<std::array<int, 3>, std::pair<std::uint64_t, int128>> byRuns;
     std::map<std::pair<int, int>, std::uint64_t> byKind;
+    std::map<std::pair<int, int>, int128> twelfthsByKind; // times cpl
+    int128 returnedTwelfths = 0;
     std::map<std::int64_t, std::uint64_t> byReturn;
     bool inRange = true;
     game::forEachReadingClass(symbols, [&](const Symbols &reading, std::uint64_t count) {
@@ -136,9 +164,16 @@ std::optional<Sheet> makeSheet(int symbols, std::int64_t cpl, std::int64_t spins
         auto &row = byRuns[runs];
         row.first += count;
         row.second += static_cast<int128>(*value) * count;
-        for (int kind = 0; kind < 3; ++kind)
-            if (runs[static_cast<std::size_t>(kind)] > 0)
-                byKind[{kind, runs[static_cast<std::size_t>(kind)]}] += count;
+        const auto pays = runPaysInTwelfths(reading, runs);
+        for (int kind = 0; kind < 3; ++kind) {
+            const int length = runs[static_cast<std::size_t>(kind)];
+            if (length == 0)
+                continue;
+            byKind[{kind, length}] += count;
+            twelfthsByKind[{kind, length}] +=
+                static_cast<int128>(pays[static_cast<std::size_t>(kind)]) * cpl * count;
+        }
+        returnedTwelfths += static_cast<int128>(*value) * 12 * count;
     });
     if (!inRange)
         return std::nullopt;
@@ -172,14 +207,21 @@ std::optional<Sheet> makeSheet(int symbols, std::int64_t cpl, std::int64_t spins
                          return a.length < b.length;
                      });
 
+    const int128 twelfthsDenominator = returnDenominator * 12;
+    int128 creditedToRuns = 0;
     for (int kind = 0; kind < 3; ++kind) {
         for (int length = kind == 0 ? 2 : 3; length <= 5; ++length) {
             const auto found = byKind.find({kind, length});
             const std::uint64_t hits = found == byKind.end() ? 0 : found->second;
-            sheet.kinds.push_back(
-                {kindNames[static_cast<std::size_t>(kind)], length, hits, oneIn(readings, hits)});
+            const int128 share = hits == 0 ? 0 : twelfthsByKind.at({kind, length});
+            creditedToRuns += share;
+            sheet.kinds.push_back({kindNames[static_cast<std::size_t>(kind)], length, hits,
+                                   oneIn(readings, hits), fraction(share, twelfthsDenominator)});
         }
     }
+    const int128 stakesBack = static_cast<int128>(report->hits) * cpl * 12;
+    sheet.returnedStakes = fraction(stakesBack, twelfthsDenominator);
+    sheet.rounding = fraction(returnedTwelfths - creditedToRuns - stakesBack, twelfthsDenominator);
 
     // The top win, big wins and the distribution, from what readings return.
     const auto &[topReturn, topCount] = *byReturn.rbegin();
@@ -365,15 +407,20 @@ void writeSheetJson(const Sheet &sheet, std::ostream &out) {
         const auto &k = sheet.kinds[i];
         out << (i ? ",\n" : "\n") << "    {\"kind\": " << quoted(k.kind)
             << ", \"length\": " << k.length << ", \"hits\": " << k.hits
-            << ", \"one_in\": " << oneInText(k.oneIn) << "}";
+            << ", \"one_in\": " << oneInText(k.oneIn) << ", \"rtp\": " << number(k.rtp.value)
+            << ", \"rtp_fraction\": " << quoted(fractionText(k.rtp)) << "}";
     }
+    out << "\n  ],\n  \"returned_stakes\": {\"rtp\": " << number(sheet.returnedStakes.value)
+        << ", \"rtp_fraction\": " << quoted(fractionText(sheet.returnedStakes))
+        << "},\n  \"rounding\": {\"rtp\": " << number(sheet.rounding.value)
+        << ", \"rtp_fraction\": " << quoted(fractionText(sheet.rounding)) << "}";
     const auto win = [](const WinFigure &figure) {
         return "{\"multiplier\": " + number(figure.multiplier) +
                ", \"probability\": " + number(figure.probability.value) +
                ", \"probability_fraction\": " + quoted(fractionText(figure.probability)) + "}";
     };
-    out << "\n  ],\n  \"top_win\": " << win(sheet.topWin)
-        << ",\n  \"big_win\": " << win(sheet.bigWin) << ",\n  \"distribution\": [";
+    out << ",\n  \"top_win\": " << win(sheet.topWin) << ",\n  \"big_win\": " << win(sheet.bigWin)
+        << ",\n  \"distribution\": [";
     for (std::size_t i = 0; i < sheet.distribution.size(); ++i) {
         const auto &b = sheet.distribution[i];
         out << (i ? ",\n" : "\n") << "    {\"from\": " << number(b.from)
@@ -471,9 +518,14 @@ void writeSheetCsv(const Sheet &sheet, std::ostream &out) {
         out << c.kind << ',' << c.length << ",either," << c.hits << ',' << oneInText(c.oneIn) << ','
             << number(c.rtp.value) << ',' << fractionText(c.rtp) << '\n';
 
-    out << "\nkinds\nkind,length,hits,one_in\n";
+    out << "\nkinds\nkind,length,hits,one_in,rtp,rtp_fraction\n";
     for (const auto &k : sheet.kinds)
-        out << k.kind << ',' << k.length << ',' << k.hits << ',' << oneInText(k.oneIn) << '\n';
+        out << k.kind << ',' << k.length << ',' << k.hits << ',' << oneInText(k.oneIn) << ','
+            << number(k.rtp.value) << ',' << fractionText(k.rtp) << '\n';
+    out << "returned stakes,,,," << number(sheet.returnedStakes.value) << ','
+        << fractionText(sheet.returnedStakes) << '\n'
+        << "rounding,,,," << number(sheet.rounding.value) << ',' << fractionText(sheet.rounding)
+        << '\n';
 
     out << "\ndistribution\nfrom,to,probability,probability_fraction\n";
     for (const auto &b : sheet.distribution)
@@ -637,13 +689,21 @@ void writeSheetHtml(const Sheet &sheet, std::ostream &out) {
             << "</td><td>" << number(c.rtp.value) << "</td></tr>\n";
     out << "</table>\n";
 
-    out << "<table>\n<caption>Hit frequency of each kind of run (a reading may count under "
-           "several)</caption>\n<tr><th>run</th><th>length</th><th>hits per cycle</th>"
-           "<th>odds</th></tr>\n";
+    out << "<table>\n<caption>Each kind of run on its own: the readings it pays (a reading "
+           "may count under several) and its own pay's share of the return (its line "
+           "multiplier times the stake, before rounding; the returned stakes and the rounding "
+           "make up the rest, and the rows add up to the return exactly)</caption>\n"
+           "<tr><th>run</th><th>length</th><th>hits per cycle</th><th>odds</th>"
+           "<th>share of the return, exact</th><th>decimal</th></tr>\n";
     for (const auto &k : sheet.kinds)
         out << "<tr><td>" << k.kind << "</td><td>" << k.length << "</td><td>" << k.hits
             << "</td><td>" << (k.hits ? "1 in " + number(k.oneIn) : std::string("never"))
+            << "</td><td>" << fractionText(k.rtp) << "</td><td>" << number(k.rtp.value)
             << "</td></tr>\n";
+    for (const auto &[name, share] : {std::pair{"returned stakes", sheet.returnedStakes},
+                                      std::pair{"rounding", sheet.rounding}})
+        out << "<tr><td>" << name << "</td><td></td><td></td><td></td><td>" << fractionText(share)
+            << "</td><td>" << number(share.value) << "</td></tr>\n";
     out << "</table>\n";
 
     out << "<table>\n<caption>Distribution of a reading's return, in multiples of the stake "

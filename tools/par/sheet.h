@@ -32,12 +32,18 @@ struct Contribution {
     Exact rtp; // over readings x cpl, as the return itself
 };
 
-// One kind of run on its own: the readings it pays, whatever else pays.
+// One kind of run on its own: the readings it pays, whatever else pays,
+// and its share of the return split by this rule: each run is credited
+// with its own pay as the pay schedule works it out (its line multiplier
+// times cpl, before the sum is rounded); the returned line stakes and what
+// the rounding adds or takes make up the rest. Over twelve times the
+// readings times cpl, so that thirds stay exact.
 struct KindHits {
     std::string kind;
     int length = 0;
     std::uint64_t hits = 0;
     double oneIn = 0;
+    Exact rtp;
 };
 
 struct WinFigure {
@@ -84,6 +90,9 @@ struct Sheet {
     std::vector<PayTableRow> payTable;
     std::vector<Contribution> contributions;
     std::vector<KindHits> kinds;
+    // The rest of the return in the split of the kinds, on their denominator.
+    Exact returnedStakes;
+    Exact rounding;
     WinFigure topWin;
     WinFigure bigWin;
     std::vector<Bucket> distribution;
