@@ -215,17 +215,8 @@ private:
         finish(2);
     }
 
-    std::vector<QWidget *> cells() const {
-        std::vector<QWidget *> found;
-        if (spinWindow_)
-            for (QWidget *w : spinWindow_->findChildren<QWidget *>())
-                if (matches(w))
-                    found.push_back(w);
-        return found;
-    }
-
     bool allCellsDescribed() const {
-        for (QWidget *cell : cells())
+        for (QWidget *cell : cells_)
             if (cell->accessibleDescription().isEmpty())
                 return false;
         return true;
@@ -242,6 +233,10 @@ private:
                 finish(2);
             }
             spinWindow_ = spinButton_->window();
+            // Looked up once: the watch must cost the program next to nothing.
+            for (QWidget *w : spinWindow_->findChildren<QWidget *>())
+                if (matches(w))
+                    cells_.push_back(w);
         }
         watchdog_.start(30'000);
         phase_ = Phase::pressed;
@@ -322,6 +317,7 @@ private:
     int spinsLeft_ = 0;
     QAbstractButton *spinButton_ = nullptr;
     QWidget *spinWindow_ = nullptr;
+    std::vector<QWidget *> cells_;
     enum class Phase { idle, pressed, turning, settling };
     Phase phase_ = Phase::idle;
     bool locked_ = false; // SPIN was disabled by the press
