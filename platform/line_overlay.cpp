@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace platform {
@@ -21,7 +22,28 @@ LineOverlay::LineOverlay(QWidget *parent) : QWidget(parent) {
 
 void LineOverlay::resize(std::size_t count) {
     segments_.resize(count);
-    update();
+    changed();
+}
+
+QRect LineOverlay::visibleBounds() const {
+    QRectF bounds;
+    for (const Segment &s : segments_) {
+        if (!s.visible)
+            continue;
+        const qreal reach = std::max(s.width, 1) / 2.0 + 2;
+        bounds |= QRectF(QPointF(std::min(s.x1, s.x2), std::min(s.y1, s.y2)),
+                         QPointF(std::max(s.x1, s.x2), std::max(s.y1, s.y2)))
+                      .adjusted(-reach, -reach, reach, reach);
+    }
+    return bounds.toAlignedRect();
+}
+
+void LineOverlay::changed() {
+    const QRect now = visibleBounds();
+    const QRect dirty = now | shownBounds_;
+    if (!dirty.isEmpty())
+        update(dirty);
+    shownBounds_ = now;
 }
 
 LineOverlay::Segment &LineOverlay::segment(std::size_t index) {
@@ -43,6 +65,11 @@ bool LineOverlay::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void LineOverlay::paintEvent(QPaintEvent *) {
+    // The cells below repaint sixty times a second while the reels turn,
+    // mostly with no line shown.
+    if (std::none_of(segments_.begin(), segments_.end(),
+                     [](const Segment &s) { return s.visible; }))
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     for (const Segment &s : segments_) {

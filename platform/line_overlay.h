@@ -28,8 +28,9 @@ public:
     std::size_t count() const { return segments_.size(); }
     Segment &segment(std::size_t index);
     const Segment &segment(std::size_t index) const;
-    // Call after changing segments so the overlay repaints.
-    void changed() { update(); }
+    // Call after changing segments so the overlay repaints: only where a
+    // segment is shown now or was shown before, nothing while none is.
+    void changed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -37,7 +38,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Where the visible segments paint, round caps and smoothing included.
+    QRect visibleBounds() const;
+
     std::vector<Segment> segments_;
+    QRect shownBounds_; // where the segments shown at the last change paint
 };
 
 } // namespace platform

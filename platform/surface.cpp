@@ -23,6 +23,19 @@ bool allOpaque(const QImage &image) {
     return true;
 }
 
+// The pixels of an opaque picture, read as a picture without an alpha
+// channel: the same bytes, which Qt then copies to the screen instead of
+// blending them.
+QImage opaqueView(const QImage &image) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied &&
+        image.format() != QImage::Format_ARGB32)
+        return image;
+    QImage view(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                QImage::Format_RGB32);
+    view.setDevicePixelRatio(image.devicePixelRatio());
+    return view;
+}
+
 } // namespace
 
 Surface::Surface(QWidget *parent) : QWidget(parent) {
@@ -122,14 +135,14 @@ void Surface::paintEvent(QPaintEvent *event) {
     fitImageToSize();
     QPainter painter(this);
     const QRect area = event->rect();
-    if (opaque_) {
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-    } else {
-        painter.fillRect(area, background_);
-    }
     const qreal ratio = image_.devicePixelRatio();
-    painter.drawImage(QRectF(area), image_,
-                      QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    const QRectF source(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio);
+    if (opaque_) {
+        painter.drawImage(QRectF(area), opaqueView(image_), source);
+        return;
+    }
+    painter.fillRect(area, background_);
+    painter.drawImage(QRectF(area), image_, source);
 }
 
 void Surface::resizeEvent(QResizeEvent *event) {
@@ -140,6 +153,9 @@ void Surface::resizeEvent(QResizeEvent *event) {
 StretchImage::StretchImage(QWidget *parent) : QWidget(parent) {}
 
 void StretchImage::setPicture(const QImage &picture) {
+    // A cell that has stopped is shown the same frame on every pass.
+    if (picture.cacheKey() == picture_.cacheKey() && !picture_.isNull())
+        return;
     picture_ = picture;
     update();
 }
@@ -148,9 +164,8 @@ void StretchImage::paintEvent(QPaintEvent *) {
     if (picture_.isNull())
         return;
     QPainter painter(this);
-    if (testAttribute(Qt::WA_OpaquePaintEvent))
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(rect(), picture_);
+    painter.drawImage(rect(),
+                      testAttribute(Qt::WA_OpaquePaintEvent) ? opaqueView(picture_) : picture_);
 }
 
 } // namespace platform

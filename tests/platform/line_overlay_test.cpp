@@ -20,6 +20,60 @@ void setSegment(platform::LineOverlay &overlay, std::size_t index, QLineF line, 
     s.visible = visible;
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+void paintPending() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+TEST(LineOverlay, RepaintsOnlyWhereASegmentIsOrWasShown) {
+    QWidget parent;
+    parent.resize(200, 200);
+    QWidget corner(&parent); // far from the line below
+    corner.setGeometry(150, 150, 40, 40);
+    corner.setAutoFillBackground(true);
+    platform::LineOverlay overlay(&parent);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    paintPending();
+    const PaintCounter counter(&corner);
+
+    // No line before or after: nothing to repaint.
+    overlay.changed();
+    overlay.changed();
+    paintPending();
+    EXPECT_EQ(counter.count, 0);
+
+    // A line shown and hidden again far from the corner leaves it alone.
+    setSegment(overlay, 1, QLineF(10, 20, 100, 20), QColor(0, 0, 255));
+    overlay.changed();
+    paintPending();
+    overlay.segment(1).visible = false;
+    overlay.changed();
+    paintPending();
+    EXPECT_EQ(counter.count, 0);
+    EXPECT_NE(parent.grab().toImage().pixelColor(50, 20), QColor(0, 0, 255));
+
+    // A line across the corner repaints it.
+    setSegment(overlay, 2, QLineF(10, 170, 190, 170), QColor(255, 0, 0));
+    overlay.changed();
+    paintPending();
+    EXPECT_GT(counter.count, 0);
+}
+
 TEST(LineOverlay, HigherIndexLiesOnTop) {
     // Where two segments cross, the pixel shows the one with the higher
     // index, whichever order they were set in.

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -190,6 +191,39 @@ TEST(SurfaceDrawing, TheBackgroundShowsThroughTheHolesOfAPictureOrADrawing) {
     shown = surface.grab().toImage();
     EXPECT_EQ(shown.pixelColor(2, 2), QColor(Qt::red));
     EXPECT_EQ(shown.pixelColor(15, 5), QColor(Qt::yellow));
+}
+
+TEST(StretchImage, RepaintsOnlyWhenItsPictureChanges) {
+    QImage first(8, 8, QImage::Format_ARGB32_Premultiplied);
+    first.fill(Qt::red);
+    QImage second = first.copy();
+    second.fill(Qt::blue);
+    platform::StretchImage cell;
+    cell.resize(8, 8);
+    cell.setPicture(first);
+    cell.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cell));
+    struct Counter final : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    cell.installEventFilter(&counter);
+    const auto paintPending = [] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    paintPending();
+    counter.paints = 0;
+    cell.setPicture(first);
+    paintPending();
+    EXPECT_EQ(counter.paints, 0);
+    cell.setPicture(second);
+    paintPending();
+    EXPECT_EQ(counter.paints, 1);
+    EXPECT_EQ(cell.grab().toImage().pixelColor(4, 4), QColor(Qt::blue));
 }
 
 TEST(StretchImage, DrawsItsPictureScaledToItsSize) {
