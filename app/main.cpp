@@ -40,6 +40,7 @@ int main(int argc, char **argv) {
     platform::startLoadingSymbolSet(&reelora::animationFrames);
     frmSplash::startLoadingPicture();
     platform::startFontSetup();
+    platform::skipMissingSessionBus();
     QApplication app(argc, argv);
     platform::applicationMade();
 

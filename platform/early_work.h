@@ -29,4 +29,12 @@ void startFontSetup();
 // first text is measured, so that Qt does not set the fonts up once more.
 void finishFontSetup();
 
+// Without a session bus address, D-Bus looks for the user's bus socket and
+// then has dbus-launch start a bus for the X display, and Qt waits for that
+// at its first window, to look there for the accessibility bus. Where
+// neither can give a bus (no socket, no dbus-launch, no accessibility bus
+// named), this says so at once; anywhere else it changes nothing. Call it
+// before the application object is made.
+void skipMissingSessionBus();
+
 } // namespace platform
