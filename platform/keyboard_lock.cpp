@@ -20,7 +20,8 @@ void KeyboardLock::engage(QWidget *window, QWidget *holder) {
 void KeyboardLock::release() {
     if (!window_)
         return;
-    qApp->removeEventFilter(this);
+    if (qApp)
+        qApp->removeEventFilter(this);
     window_ = nullptr;
     holder_ = nullptr;
 }

@@ -12,6 +12,7 @@ namespace platform {
 // as they are; only the keyboard is shut out.
 class KeyboardLock : public QObject {
 public:
+    ~KeyboardLock() override { release(); }
     void engage(QWidget *window, QWidget *holder);
     void release();
     bool engaged() const { return window_ != nullptr; }
