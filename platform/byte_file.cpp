@@ -307,14 +307,9 @@ FileResult overwriteStart(const std::string &path, const std::vector<std::uint8_
         return failure(what, target, error);
     };
 
-    const std::size_t half = prefix.size() / 2;
-    if (const int error = injectedError(ReplaceStep::writeStart))
+    if (const int error = injectedError(ReplaceStep::write))
         return abandon("Cannot write", error);
-    if (const int error = writeAll(fresh.get(), prefix.data(), half))
-        return abandon("Cannot write", error);
-    if (const int error = injectedError(ReplaceStep::writeRest))
-        return abandon("Cannot write", error);
-    if (const int error = writeAll(fresh.get(), prefix.data() + half, prefix.size() - half))
+    if (const int error = writeAll(fresh.get(), prefix.data(), prefix.size()))
         return abandon("Cannot write", error);
     if (old && static_cast<std::uint64_t>(oldInfo.st_size) > prefix.size()) {
         if (const int error = copyFrom(old.get(), static_cast<off_t>(prefix.size()), fresh.get()))

@@ -47,8 +47,7 @@ FileResult removeFile(const std::string &path);
 enum class ReplaceStep {
     openOld,         // open the old file and check it may be written
     createTemporary, // create the new file beside it
-    writeStart,      // write the first half of the new content
-    writeRest,       // write the rest, copying the old bytes beyond the prefix
+    write,           // write the new content and copy the old bytes beyond it
     syncTemporary,   // flush the new file to the disk
     copyPermissions, // give the new file the old one's permissions
     rename,          // put the new file in place of the old one

@@ -18,9 +18,9 @@ namespace {
 using platform::ReplaceStep;
 
 const std::vector<ReplaceStep> allSteps = {
-    ReplaceStep::openOld,   ReplaceStep::createTemporary, ReplaceStep::writeStart,
-    ReplaceStep::writeRest, ReplaceStep::syncTemporary,   ReplaceStep::copyPermissions,
-    ReplaceStep::rename,    ReplaceStep::syncFolder,
+    ReplaceStep::openOld,       ReplaceStep::createTemporary, ReplaceStep::write,
+    ReplaceStep::syncTemporary, ReplaceStep::copyPermissions, ReplaceStep::rename,
+    ReplaceStep::syncFolder,
 };
 
 // The steps after which the new table is in place.
