@@ -87,8 +87,12 @@ Enumeration enumerate(int n, std::int64_t cpl) {
                               std::tuple{"colour", colour, 3}, std::tuple{"figure", figure, 3}}) {
                             if (run < least)
                                 continue;
-                            kind += (kind.empty() ? "" : "+") + std::string(name);
-                            length += (length.empty() ? "" : "+") + std::to_string(run);
+                            if (!kind.empty()) {
+                                kind += '+';
+                                length += '+';
+                            }
+                            kind += name;
+                            length += std::to_string(run);
                             ++e.byKind[std::string(name) + " " + std::to_string(run)];
                             e.twelfthsByKind[std::string(name) + " " + std::to_string(run)] +=
                                 twelfths(name, run, s) * cpl;

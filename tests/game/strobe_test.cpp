@@ -58,9 +58,14 @@ std::vector<std::vector<std::int32_t>> settlements() {
 
 std::string describe(const std::vector<std::int32_t> &counts, double firstPhaseMs) {
     std::string text = "cycles";
-    for (const std::int32_t count : counts)
-        text += " " + std::to_string(count);
-    return text + ", first phase " + std::to_string(firstPhaseMs) + " ms";
+    for (const std::int32_t count : counts) {
+        text += ' ';
+        text += std::to_string(count);
+    }
+    text += ", first phase ";
+    text += std::to_string(firstPhaseMs);
+    text += " ms";
+    return text;
 }
 
 } // namespace
