@@ -5,6 +5,7 @@
 #include "game/symbol_description.h"
 #include "game/symbol_draw.h"
 #include "platform/colours.h"
+#include "platform/picture.h"
 #include "platform/window_layout.h"
 
 #include <QAccessible>
@@ -163,8 +164,13 @@ RecalledCell::RecalledCell(int cell, QWidget *parent) : QWidget(parent) {
 
 void RecalledCell::showSymbol(int symbol, const QImage *picture, bool won) {
     empty_ = symbol < 0;
-    picture_ = picture ? picture->scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    // Scaled in the picture's device pixels: a symbol drawn for a denser
+    // screen keeps its ratio, and would otherwise cover a part of the cell.
+    const qreal ratio = picture ? picture->devicePixelRatio() : 1.0;
+    picture_ = picture ? picture->scaled(platform::devicePixels(size(), ratio),
+                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                        : QImage();
+    picture_.setDevicePixelRatio(ratio);
     const QString description =
         empty_ ? QString() : QString::fromStdString(game::describeSymbol(symbol));
     text_ = !empty_ && !picture ? description : QString();

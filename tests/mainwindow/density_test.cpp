@@ -8,6 +8,7 @@
 #include "platform/graphical_button.h"
 #include "platform/picture.h"
 #include "platform/surface.h"
+#include "recall/recalled_reels.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -235,6 +236,29 @@ TEST_F(Density, LinesPicturesUseTheirDoubleVersionWhenThereIsOne) {
     EXPECT_EQ(platform::logicalSize(one), QSize(45, 34));
     EXPECT_EQ(three.size(), QSize(45, 34));
     EXPECT_DOUBLE_EQ(three.devicePixelRatio(), 1.0);
+}
+
+// The recall's smaller cells show the symbols drawn for the screen over
+// their whole square.
+TEST_F(Density, TheRecallShowsEachSymbolOverItsWholeCell) {
+    provideFiles(12);
+    reelora &window = loadWindow({});
+    RecalledReels reels(window.symbolPictures());
+    game::RecalledSpin spin;
+    spin.symbolCount = 12;
+    spin.symbols.fill(0);
+    reels.showSpin(&spin);
+    const QImage shown = rgbPixels(const_cast<RecalledCell *>(reels.cell(1))->grab().toImage());
+    const int cell = device(RecalledReels::cellSide, ratio_);
+    ASSERT_EQ(shown.size(), QSize(cell, cell));
+    const QImage expected =
+        rgbPixels(window.symbolPictures()[0])
+            .scaled(cell, cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int far = 0;
+    for (int y = 0; y < cell; ++y)
+        for (int x = 0; x < cell; ++x)
+            far += channelDistance(shown.pixel(x, y), expected.pixel(x, y)) > 32 ? 1 : 0;
+    EXPECT_LE(far, cell * cell / 100) << "pixels unlike the symbol";
 }
 
 } // namespace
