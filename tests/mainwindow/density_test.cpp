@@ -124,12 +124,21 @@ TEST_F(Density, SymbolsAndFramesHaveTheScreensDevicePixels) {
     EXPECT_NE(symbol, enlarged);
 }
 
+// Run at a ratio of 2 only: below it an enlarged picture's edge is as narrow
+// as a sharp one, and at a fractional ratio a cell's corner lies between
+// device pixels.
+class DensityAtTwice : public Density {
+protected:
+    void SetUp() override {
+        Density::SetUp();
+        ASSERT_DOUBLE_EQ(ratio_, 2.0) << "run with QT_SCALE_FACTOR=2";
+    }
+};
+
 // A symbol's edge is as sharp as the screen can show it: from the white
 // panel to the figure's outline in at most two device pixels, where the
 // picture of 73 pixels enlarged takes three or more.
-TEST_F(Density, ASymbolsEdgeIsSharpOnTheScreen) {
-    if (ratio_ < 2)
-        GTEST_SKIP() << "below twice, an enlarged picture's edge is as narrow";
+TEST_F(DensityAtTwice, ASymbolsEdgeIsSharpOnTheScreen) {
     provideFiles(12);
     reelora &window = loadWindow({});
     const reelora::Controls &c = window.controls();
@@ -153,9 +162,7 @@ TEST_F(Density, ASymbolsEdgeIsSharpOnTheScreen) {
 }
 
 // At a whole ratio a cell shows its frame pixel for pixel.
-TEST_F(Density, ACellShowsItsFramePixelForPixel) {
-    if (ratio_ != std::round(ratio_))
-        GTEST_SKIP() << "a cell's corner lies between device pixels at " << ratio_;
+TEST_F(DensityAtTwice, ACellShowsItsFramePixelForPixel) {
     provideFiles(12);
     reelora &window = loadWindow({});
     const QImage shown = rgbPixels(window.controls().background->grab().toImage());
