@@ -247,3 +247,17 @@ TEST(BalanceText, ReadsWholeNumbers) {
     EXPECT_FALSE(game::readBalanceText("  ").has_value());
     EXPECT_FALSE(game::readBalanceText("1 2").has_value());
 }
+
+// Beyond four fraction digits only the first digits and whether any other
+// digit is non-zero decide the rounding, a tie going to the even number.
+TEST(BalanceText, RoundsLongFractions) {
+    struct Case {
+        const char *text;
+        std::int64_t whole;
+    } const cases[] = {
+        {"2.50000", 2}, {"3.500000", 4}, {"2.500001", 3}, {"2.4999999", 2},    {"-2.500001", -3},
+        {".500001", 1}, {"-.50000", 0},  {"7.", 7},       {" 12.000001 ", 12},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(game::readBalanceText(c.text), credits(c.whole)) << c.text;
+}
