@@ -2,6 +2,7 @@
 
 #include "int128_text.h"
 #include "pay.h"
+#include "pay_runs.h"
 #include "symbols.h"
 
 #include <array>
@@ -19,25 +20,6 @@ using Symbols = std::array<std::int32_t, 5>;
 void checkSymbolCount(int symbols) {
     if (symbols < 1 || symbols > maxSymbols)
         throw std::out_of_range("symbol count out of range");
-}
-
-struct Runs {
-    bool identical;
-    bool colour;
-    bool figure;
-    bool any() const { return identical || colour || figure; }
-};
-
-// Which runs from the first cell still go on when x follows `previous` at
-// position `position` (1 to 4, counted from 0). The fifth symbol continues
-// a run only when it is the very same as the fourth, whatever the run.
-Runs continued(const Runs &runs, std::int32_t previous, std::int32_t x, int position) {
-    if (position == 4) {
-        const bool same = x == previous;
-        return {runs.identical && same, runs.colour && same, runs.figure && same};
-    }
-    return {runs.identical && x == previous, runs.colour && colourOf(x) == colourOf(previous),
-            runs.figure && figureOf(x) == figureOf(previous)};
 }
 
 struct Enumerator {

@@ -2,6 +2,7 @@
 #include "int128_text.h"
 #include "par.h"
 #include "pay.h"
+#include "pay_runs.h"
 #include "paylines.h"
 #include "symbols.h"
 
@@ -73,22 +74,6 @@ private:
     std::int64_t cpl_;
     std::map<std::int64_t, std::int64_t> byMultiplier_;
 };
-
-struct Runs {
-    bool identical;
-    bool colour;
-    bool figure;
-    bool any() const { return identical || colour || figure; }
-};
-
-Runs continued(const Runs &runs, std::int32_t previous, std::int32_t x, int position) {
-    if (position == 4) {
-        const bool same = x == previous;
-        return {runs.identical && same, runs.colour && same, runs.figure && same};
-    }
-    return {runs.identical && x == previous, runs.colour && colourOf(x) == colourOf(previous),
-            runs.figure && figureOf(x) == figureOf(previous)};
-}
 
 // For a set of positions of a reading (in increasing order): the sum of the
 // reading's return over every completion of the other positions, for every
