@@ -12,27 +12,18 @@ window's accessibility tree is printed as well.
 import argparse
 import os
 import re
-import signal
 import struct
 import subprocess
-import sys
 import tempfile
 import time
 from fractions import Fraction
 
+from outside_check import (check, fresh, press, run_and_report, terminate, text_of, wait_for,
+                           walk)
+
 CLIENT_W, CLIENT_H = 793, 550
 CELL_W = CELL_H = 73
 START_BALANCE = 2500
-
-results = []  # (name, passed, detail)
-
-
-def check(name, passed, detail=""):
-    results.append((name, bool(passed), detail))
-    mark = "PASS" if passed else "FAIL"
-    print(f"{mark}  {name}" + (f"  ({detail})" if detail else ""), flush=True)
-    return passed
-
 
 # ---------------------------------------------------------------------------
 # The layout, from its formulas: single-precision values placed at the
@@ -194,31 +185,6 @@ def self_test_model():
 pyatspi = None
 
 
-def fresh(acc):
-    try:
-        acc.clear_cache()
-    except Exception:
-        pass
-    return acc
-
-
-def walk(acc, depth=0):
-    yield acc
-    if depth > 30:
-        return
-    try:
-        count = fresh(acc).childCount
-    except Exception:
-        return
-    for i in range(count):
-        try:
-            child = acc.getChildAtIndex(i)
-        except Exception:
-            continue
-        if child is not None:
-            yield from walk(child, depth + 1)
-
-
 def states(acc):
     return fresh(acc).getState()
 
@@ -234,19 +200,6 @@ def enabled(acc):
 def extents(acc):
     box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return (box.x, box.y, box.width, box.height)
-
-
-def text_of(acc):
-    fresh(acc)
-    t = acc.queryText()
-    return t.getText(0, t.characterCount)
-
-
-def press(acc):
-    action = acc.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    index = names.index("Press") if "Press" in names else 0
-    return action.doAction(index)
 
 
 def find_app(pid, timeout):
@@ -400,18 +353,6 @@ class Window:
             except Exception:
                 continue
         return None
-
-
-def wait_for(predicate, timeout, interval=0.05):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        try:
-            if predicate():
-                return True
-        except Exception:
-            pass
-        time.sleep(interval)
-    return False
 
 
 # ---------------------------------------------------------------------------
@@ -862,21 +803,8 @@ def main():
                   code is None and len(others) == 1, f"{others}")
     finally:
         for proc in (game, bus):
-            if proc is not None and proc.poll() is None:
-                proc.send_signal(signal.SIGTERM)
-                try:
-                    proc.wait(5)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
+            terminate(proc)
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Exception as error:  # a crash of the check is a failure, not a pass
-        check("the check ran to the end", False, repr(error))
-    failed = [name for name, ok, _ in results if not ok]
-    print()
-    print(f"{len(results) - len(failed)} passed, {len(failed)} failed")
-    print("RESULT: " + ("FAIL" if failed or not results else "PASS"))
-    sys.exit(1 if failed or not results else 0)
+    run_and_report(main)

@@ -11,15 +11,13 @@ import argparse
 import json
 import os
 import re
-import signal
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import a11y_check as a  # noqa: E402  (the helpers of the main check)
-
-check = a.check
+from outside_check import check, run_and_report, terminate  # noqa: E402
 
 RECALL = re.compile(
     r"^spin (\d+) of (\d+): (\d+) lines (one direction|both directions), (\S+) credits per line, "
@@ -48,12 +46,7 @@ def stop_game(game):
     if game.poll() is None:
         a.request_close("REELORA")
         a.wait_for(lambda: False, 1.0)
-        game.send_signal(signal.SIGTERM)
-        try:
-            game.wait(5)
-        except subprocess.TimeoutExpired:
-            game.kill()
-            game.wait()
+        terminate(game)
 
 
 def window_named(app, name, timeout=10):
@@ -351,22 +344,9 @@ def main():
         stop_game(game)
     finally:
         for proc in (game, bus):
-            if proc is not None and proc.poll() is None:
-                proc.send_signal(signal.SIGTERM)
-                try:
-                    proc.wait(5)
-                except subprocess.TimeoutExpired:
-                    proc.kill()
+            terminate(proc)
         log.close()
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Exception as error:  # a crash of the check is a failure, not a pass
-        check("the check ran to the end", False, repr(error))
-    failed = [name for name, ok, _ in a.results if not ok]
-    print()
-    print(f"{len(a.results) - len(failed)} passed, {len(failed)} failed")
-    print("RESULT: " + ("FAIL" if failed or not a.results else "PASS"))
-    sys.exit(1 if failed or not a.results else 0)
+    run_and_report(main)

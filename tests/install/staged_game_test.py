@@ -20,8 +20,13 @@ import struct
 import subprocess
 import sys
 import tempfile
-import time
 import xml.etree.ElementTree as ET
+
+# The helpers it shares with the checks under scripts/, read from the source
+# tree without leaving compiled copies there.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from outside_check import check, fresh, press, run_and_report, text_of, wait_for, walk  # noqa: E402
 
 # Imported once the accessibility bus of this test is up: asking for it any
 # earlier would start a second one by D-Bus activation.
@@ -29,27 +34,6 @@ pyatspi = None
 
 TITLE = "REELORA"
 NAME = "Tester"
-failures = []
-
-
-def check(what, passed, detail=""):
-    print(f"{'PASS' if passed else 'FAIL'}: {what}{f' ({detail})' if detail and not passed else ''}",
-          flush=True)
-    if not passed:
-        failures.append(what)
-    return passed
-
-
-def wait_for(predicate, timeout, interval=0.1):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        try:
-            if predicate():
-                return True
-        except Exception:
-            pass
-        time.sleep(interval)
-    return False
 
 
 def record(name, credits):
@@ -67,24 +51,6 @@ def snapshot(root):
             with open(path, "rb") as stream:
                 seen[os.path.relpath(path, root)] = hashlib.sha256(stream.read()).hexdigest()
     return seen
-
-
-def fresh(acc):
-    try:
-        acc.clear_cache()
-    except Exception:
-        pass
-    return acc
-
-
-def walk(acc, depth=0):
-    yield acc
-    if depth > 30:
-        return
-    for i in range(fresh(acc).childCount):
-        child = acc.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child, depth + 1)
 
 
 def find_frame(pid, title, timeout):
@@ -120,17 +86,6 @@ def cells(frame):
                                                                         pyatspi.ROLE_ICON,
                                                                         pyatspi.ROLE_LABEL)))
             .description for k in range(15)]
-
-
-def text_of(acc):
-    t = fresh(acc).queryText()
-    return t.getText(0, t.characterCount)
-
-
-def press(acc):
-    action = acc.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    action.doAction(names.index("Press") if "Press" in names else 0)
 
 
 def xdotool(*arguments):
@@ -286,6 +241,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
-    print(f"{len(failures)} failed" if failures else "all passed")
-    sys.exit(1 if failures else 0)
+    run_and_report(main)
