@@ -1,6 +1,7 @@
 #include "platform/byte_file.h"
 #include "platform/player_files.h"
 #include "recall/recall_file.h"
+#include "tests/support/replace_steps.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,12 +18,6 @@
 namespace {
 
 using platform::ReplaceStep;
-
-const std::vector<ReplaceStep> allSteps = {
-    ReplaceStep::openOld,       ReplaceStep::createTemporary, ReplaceStep::write,
-    ReplaceStep::syncTemporary, ReplaceStep::copyPermissions, ReplaceStep::rename,
-    ReplaceStep::syncFolder,
-};
 
 game::RecalledSpin spinPaying(std::int64_t paid) {
     game::RecalledSpin spin;
@@ -112,7 +107,7 @@ TEST_F(RecallFile, DamagedFileIsKeptAsideAndTheRecallStartsEmpty) {
 TEST_F(RecallFile, AFailedSaveLeavesTheOldRecallOrTheNew) {
     const game::Recall before{spinPaying(1), spinPaying(0)};
     const game::Recall after{spinPaying(2), spinPaying(1), spinPaying(0)};
-    for (const ReplaceStep failing : allSteps) {
+    for (const ReplaceStep failing : allReplaceSteps) {
         for (const int error : {EIO, ENOSPC}) {
             SCOPED_TRACE(static_cast<int>(failing) * 1000 + error);
             writeBytes(file(), bytesOf(before));
@@ -133,24 +128,13 @@ TEST_F(RecallFile, AFailedSaveLeavesTheOldRecallOrTheNew) {
 // before the spin or with it added, and reads back without damage.
 TEST_F(RecallFile, KillingTheGameAtAnyStepLeavesAWholeRecall) {
     const game::Recall before{spinPaying(1)};
-    for (const ReplaceStep killedAt : allSteps) {
+    for (const ReplaceStep killedAt : allReplaceSteps) {
         SCOPED_TRACE(static_cast<int>(killedAt));
         writeBytes(file(), bytesOf(before));
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            platform::setReplaceStepHook([killedAt](ReplaceStep step) {
-                if (step == killedAt)
-                    ::raise(SIGKILL);
-                return 0;
-            });
+        ASSERT_TRUE(killedDuring(killedAt, [&] {
             RecallStore store(file());
             store.record(spinPaying(2));
-            ::_exit(3); // the kill did not happen
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        }));
 
         const LoadedRecall left = loadRecall(file());
         EXPECT_TRUE(left.problem.isEmpty()) << left.problem.toStdString();

@@ -1,6 +1,7 @@
 #include "winners_test_support.h"
 
 #include "platform/byte_file.h"
+#include "tests/support/replace_steps.h"
 #include "winners/winners_file.h"
 
 #include <QFileInfo>
@@ -16,12 +17,6 @@
 namespace {
 
 using platform::ReplaceStep;
-
-const std::vector<ReplaceStep> allSteps = {
-    ReplaceStep::openOld,       ReplaceStep::createTemporary, ReplaceStep::write,
-    ReplaceStep::syncTemporary, ReplaceStep::copyPermissions, ReplaceStep::rename,
-    ReplaceStep::syncFolder,
-};
 
 // The steps after which the new table is in place.
 bool replacedBefore(ReplaceStep step) {
@@ -58,7 +53,7 @@ TEST_F(InterruptedSave, AFailureAtAnyStepLeavesAWholeTable) {
     const QByteArray tail("bytes beyond the table", 22);
     const QByteArray oldBytes =
         handTable({{"OLD ONE", 5}, {"OLD TWO", 4}}) + QByteArray(192, 'x') + tail;
-    for (const ReplaceStep failing : allSteps) {
+    for (const ReplaceStep failing : allReplaceSteps) {
         for (const int error : {EIO, ENOSPC}) {
             SCOPED_TRACE(static_cast<int>(failing) * 1000 + error);
             writeBytes(file(), oldBytes);
@@ -85,23 +80,10 @@ TEST_F(InterruptedSave, AFailureAtAnyStepLeavesAWholeTable) {
 TEST_F(InterruptedSave, KillingTheProgramAtAnyStepLeavesAWholeTable) {
     const QByteArray tail("kept", 4);
     const QByteArray oldBytes = handTable({{"OLD", 77}}) + QByteArray(216, '\xE9') + tail;
-    for (const ReplaceStep killedAt : allSteps) {
+    for (const ReplaceStep killedAt : allReplaceSteps) {
         SCOPED_TRACE(static_cast<int>(killedAt));
         writeBytes(file(), oldBytes);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            platform::setReplaceStepHook([killedAt](ReplaceStep step) {
-                if (step == killedAt)
-                    ::raise(SIGKILL);
-                return 0;
-            });
-            savewinners(newTable(), file());
-            ::_exit(3); // the kill did not happen
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        ASSERT_TRUE(killedDuring(killedAt, [&] { savewinners(newTable(), file()); }));
 
         const QByteArray left = readBytes(file());
         EXPECT_EQ(left, replacedBefore(killedAt) ? newBytes + tail : oldBytes);
