@@ -4,6 +4,7 @@
 #include "game/pay.h"
 #include "game/paytable.h"
 #include "game/symbols.h"
+#include "tests/support/par_tool.h"
 
 #include <gtest/gtest.h>
 
@@ -106,26 +107,6 @@ Enumeration enumerate(int n, std::int64_t cpl) {
 
 std::string over(std::uint64_t numerator, std::uint64_t denominator) {
     return std::to_string(numerator) + "/" + std::to_string(denominator);
-}
-
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-};
-
-ToolRun runTool(const std::string &arguments) {
-    ToolRun run;
-    const std::string command = std::string("'") + REELORA_PAR_BINARY + "' " + arguments + " 2>&1";
-    FILE *pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "game/par.h"
 #include "game/pay.h"
+#include "tests/support/par_tool.h"
 
 #include <gtest/gtest.h>
 
@@ -50,29 +51,6 @@ Direct enumerate(int n, std::int64_t cpl) {
         d.squares += x * x;
     }
     return d;
-}
-
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-};
-
-// Runs the built reelora-par with fixed, trusted arguments; `redirect` says
-// where its two streams go (by default both into the captured text).
-ToolRun runTool(const std::string &arguments, const std::string &redirect = "2>&1") {
-    ToolRun run;
-    const std::string command =
-        std::string("'") + REELORA_PAR_BINARY + "' " + arguments + " " + redirect;
-    FILE *pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
 }
 
 } // namespace
