@@ -1,6 +1,7 @@
 #include "emf_builder.h"
 
 #include "platform/picture.h"
+#include "tests/support/image_difference.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -38,18 +39,6 @@ QRect drawingBox(const QImage &image, QColor background = Qt::white) {
             if (!isBackground(image.pixel(x, y), background))
                 box |= QRect(x, y, 1, 1);
     return box;
-}
-
-// Mean difference of the colour channels, as a fraction of full scale.
-double meanDifference(const QImage &a, const QImage &b) {
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * 255.0 * a.width() * a.height());
 }
 
 QImage renderSvg(const QString &path) {

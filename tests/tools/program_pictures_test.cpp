@@ -1,6 +1,7 @@
 #include "game_files.h"
 
 #include "platform/picture.h"
+#include "tests/support/image_difference.h"
 #include "tools/make-assets/assets.h"
 
 #include <QImage>
@@ -176,19 +177,6 @@ TEST(ProgramPictures, LinesButtonPicturesShowExactlyThePaylinesInPlay) {
 }
 
 namespace {
-
-// Mean channel difference as a fraction of full scale, of two pictures of
-// one size.
-double meanDifference(const QImage &a, const QImage &b) {
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * 255.0 * a.width() * a.height());
-}
 
 // On white, pixel for pixel: a picture whose name ends in "@2x" is read
 // with a device pixel ratio of 2, which drawing it would honour.
