@@ -1,5 +1,6 @@
 #include "gamerecall.h"
 
+#include "figure_rows.h"
 #include "recall_file.h"
 #include "recalled_reels.h"
 #include "reelora_version.h"
@@ -25,15 +26,7 @@ gamerecall::gamerecall(RecallStore &store, const std::vector<QImage> &pictures, 
     c_.reels = new RecalledReels(pictures, this);
     c_.position = new QLabel(this);
     auto *figures = new QFormLayout;
-    auto addFigure = [&](const char *caption) {
-        auto *value = new QLabel(this);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        auto *label = new QLabel(QString::fromUtf8(caption), this);
-        label->setBuddy(value);
-        value->setAccessibleName(QString::fromUtf8(caption));
-        figures->addRow(label, value);
-        return value;
-    };
+    auto addFigure = [&](const char *caption) { return addFigureRow(figures, this, caption); };
     c_.lines = addFigure("lines played");
     c_.creditsPerLine = addFigure("credits per line");
     c_.totalBet = addFigure("total bet");

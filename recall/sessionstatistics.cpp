@@ -1,6 +1,7 @@
 #include "sessionstatistics.h"
 
 #include "balance_chart.h"
+#include "figure_rows.h"
 #include "reelora_version.h"
 
 #include <QCoreApplication>
@@ -40,15 +41,7 @@ sessionstatistics::sessionstatistics(const game::Session &session, SetupNow setu
         QStringLiteral("%1 - session statistics").arg(QString::fromUtf8(reelora_build::title)));
     setAccessibleName(QStringLiteral("session statistics"));
     auto *figures = new QFormLayout;
-    auto addFigure = [&](const char *caption) {
-        auto *value = new QLabel(this);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        value->setAccessibleName(QString::fromUtf8(caption));
-        auto *label = new QLabel(QString::fromUtf8(caption), this);
-        label->setBuddy(value);
-        figures->addRow(label, value);
-        return value;
-    };
+    auto addFigure = [&](const char *caption) { return addFigureRow(figures, this, caption); };
     c_.spins = addFigure("spins this session");
     c_.staked = addFigure("total staked");
     c_.paid = addFigure("total paid");
