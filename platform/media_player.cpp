@@ -2,6 +2,7 @@
 
 #include "platform/sound_output.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -62,6 +63,20 @@ MakeSoundOutput soundModule() {
 
 std::jthread soundLoader;
 
+// The loader runs Qt Multimedia's start-up code, which must not meet Qt's
+// own end: the application waits for it before it goes.
+void waitForSoundLoader() {
+    if (soundLoader.joinable())
+        soundLoader.join();
+}
+
+void startSoundLoader() {
+    if (soundLoader.joinable())
+        return;
+    qAddPostRoutine(waitForSoundLoader);
+    soundLoader = std::jthread([] { soundModule(); });
+}
+
 // Waits for the first paint of a window and then starts the loader.
 class FirstPaintWatch final : public QObject {
 public:
@@ -76,8 +91,7 @@ protected:
         if (event->type() == QEvent::UpdateRequest) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
-                if (!soundLoader.joinable())
-                    soundLoader = std::jthread([] { soundModule(); });
+                startSoundLoader();
                 deleteLater();
             });
         }
