@@ -12,6 +12,7 @@ player's data folder, and leave every file of the staged prefix as it was.
 Run inside a D-Bus session: dbus-run-session -- python3 staged_game_test.py BUILD_DIR
 """
 
+import fcntl
 import hashlib
 import os
 import shutil
@@ -157,14 +158,19 @@ def main():
             stream.write(b"".join(record(n, c) for n, c in seeded))
 
         # Xvfb picks a free display itself and names it once it listens, so
-        # that runs side by side never share one.
-        reader, writer = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-screen", "0", "1024x768x24",
-                                 "-nolisten", "tcp"], pass_fds=(writer,),
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(writer)
-        with os.fdopen(reader) as named_display:
-            display = named_display.readline().strip()
+        # that runs side by side never share one. It finds one by listening
+        # on each in turn, and two servers trying the same display at once
+        # can leave the one that keeps it unreachable: runs side by side
+        # start theirs one after the other.
+        with open(os.path.join(tempfile.gettempdir(), "reelora-xvfb-start.lock"), "w") as turn:
+            fcntl.flock(turn, fcntl.LOCK_EX)
+            reader, writer = os.pipe()
+            xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-screen", "0",
+                                     "1024x768x24", "-nolisten", "tcp"], pass_fds=(writer,),
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(writer)
+            with os.fdopen(reader) as named_display:
+                display = named_display.readline().strip()
         if not check("the virtual display starts", display.isdigit()):
             return
         env["DISPLAY"] = os.environ["DISPLAY"] = f":{display}"
