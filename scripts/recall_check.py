@@ -65,13 +65,7 @@ def window_named(app, name, timeout=10):
 
 
 def menu_item(win, name):
-    for acc in win.all:
-        try:
-            if acc.getRole() == a.pyatspi.ROLE_MENU_ITEM and a.fresh(acc).name == name:
-                return acc
-        except Exception:
-            continue
-    return None
+    return win.named(name, a.pyatspi.ROLE_MENU_ITEM)
 
 
 def open_view(app, win, item, title):
