@@ -1,8 +1,11 @@
 #include "platform/sound_output.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
 
 #include <dlfcn.h>
@@ -26,8 +29,29 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
         previousHandler(type, context, message);
 }
 
+// Qt reads a sound's file on a thread of its own and tells the effect, by
+// a call queued to the effect's own objects, once it has; what it was
+// reading for an effect that goes first, or when the process ends, is never
+// freed. So an effect goes only once its file has been read: what was queued
+// to its objects is delivered here, and nothing else. A reading that never
+// ends keeps the game no longer than a moment.
+void finishReading(QSoundEffect &effect) {
+    const QDeadlineTimer patience(2000);
+    while (effect.status() == QSoundEffect::Loading && !patience.hasExpired()) {
+        for (QObject *part : effect.children())
+            QCoreApplication::sendPostedEvents(part, QEvent::MetaCall);
+        if (effect.status() == QSoundEffect::Loading)
+            QThread::msleep(1);
+    }
+}
+
 class QtSoundOutput final : public platform::SoundOutput {
 public:
+    ~QtSoundOutput() override {
+        if (effect_)
+            finishReading(*effect_);
+    }
+
     // Looked up once: without an output device every sound is skipped, and
     // the player is told so once instead of Qt warning at every sound.
     bool available() override {
@@ -44,6 +68,8 @@ public:
 
     void play(const QString &path, int loops) override {
         stop();
+        if (effect_)
+            finishReading(*effect_);
         // A fresh effect for every sound: QSoundEffect keeps reporting itself
         // as playing when no server answers, so its state is never waited on.
         effect_ = std::make_unique<QSoundEffect>();
