@@ -607,6 +607,14 @@ void reelora::buildFrames() {
         framesBuilt_ = animationFrames(Pic1arr);
     Image2 = std::move(framesBuilt_);
     framesBuilt_.clear();
+    // A symbol at rest is its canvas; where its frame shares the stacked
+    // symbols' pixels, the canvas shares them too and its own copy goes.
+    for (std::size_t s = 0; s < Pic1arr.size(); ++s) {
+        const QImage &rest = Image2[s * game::framesPerSymbol];
+        if (rest.constBits() != Pic1arr[s].constBits() && rest == Pic1arr[s] &&
+            rest.devicePixelRatio() == Pic1arr[s].devicePixelRatio())
+            Pic1arr[s] = rest;
+    }
 }
 
 // Canvases drawn for a denser screen give frames that slide the symbols by
