@@ -48,6 +48,7 @@ void finishReading(QSoundEffect &effect) {
 class QtSoundOutput final : public platform::SoundOutput {
 public:
     ~QtSoundOutput() override {
+        stop();
         if (effect_)
             finishReading(*effect_);
     }
