@@ -21,16 +21,6 @@
 namespace platform {
 namespace {
 
-// Beside the executable (the build's game folder), in the installed
-// library folder seen from the executable's, or in this build.
-QStringList soundModulePlaces() {
-    const QString executableFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    return {
-        executableFolder,
-        QDir::cleanPath(QDir(executableFolder).filePath(QStringLiteral(REELORA_LIB_FROM_BINDIR))),
-        QStringLiteral(REELORA_SOUND_BUILD_DIR)};
-}
-
 std::once_flag soundModuleLoaded;
 MakeSoundOutput makeSoundOutput = nullptr;
 
@@ -39,7 +29,8 @@ MakeSoundOutput makeSoundOutput = nullptr;
 MakeSoundOutput soundModule() {
     std::call_once(soundModuleLoaded, [] {
         QString why = QStringLiteral("it is not installed");
-        for (const QString &folder : soundModulePlaces()) {
+        for (const QString &folder :
+             soundModuleFolders(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath())) {
             const QString path = QDir(folder).filePath(QStringLiteral(REELORA_SOUND_MODULE));
             if (!QFileInfo(path).isFile())
                 continue;
@@ -100,6 +91,18 @@ protected:
 };
 
 } // namespace
+
+QStringList soundModuleFolders(const QString &executableFolder) {
+    QStringList folders{
+        executableFolder,
+        QDir::cleanPath(QDir(executableFolder).filePath(QStringLiteral(REELORA_LIB_FROM_BINDIR)))};
+    // An installed game never looks into the build folder: whoever could
+    // create that folder on the player's machine would run code in the game.
+    const QString buildRoot = QFileInfo(QStringLiteral(REELORA_BUILD_ROOT)).canonicalFilePath();
+    if (!buildRoot.isEmpty() && executableFolder.startsWith(buildRoot + QLatin1Char('/')))
+        folders.append(QStringLiteral(REELORA_SOUND_BUILD_DIR));
+    return folders;
+}
 
 MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent) {}
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -53,5 +54,11 @@ private:
 // first picture, and the first sound seldom waits for them. A sound asked
 // for earlier loads the module itself.
 void loadSoundAfterFirstPaint(QWidget *window);
+
+// Where the sound module is looked for, in order, by a program whose
+// executable lies in `executableFolder`: beside it (the build's game folder),
+// in the installed library folder seen from it, and, only for a program that
+// runs inside this build (the tests), in the build's game folder.
+QStringList soundModuleFolders(const QString &executableFolder);
 
 } // namespace platform
