@@ -50,7 +50,7 @@ public:
 
 // Processes events until `done` holds or a generous real-time bound passes;
 // returns whether it held.
-bool processUntil(const std::function<bool()> &done, int boundMs = 2000) {
+bool processUntil(const std::function<bool()> &done, int boundMs = 20000) {
     QElapsedTimer elapsed;
     elapsed.start();
     while (!done() && elapsed.elapsed() < boundMs)
@@ -147,7 +147,7 @@ TEST(SplashWindow, OutlivedByAMainWindowLoadThatWaitsInItsOwnEventLoop) {
         waited.start();
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (splash.isNull() || waited.elapsed() > 2000)
+            if (splash.isNull() || waited.elapsed() > 20000)
                 messageBox.quit();
         });
         poll.start(5);

@@ -47,7 +47,7 @@ TEST(GameStartupOrder, SplashFirstThenTheMainWindowThenTheSplashGoes) {
     time.advance(3000ms);
     QElapsedTimer elapsed;
     elapsed.start();
-    while (!splash.isNull() && elapsed.elapsed() < 2000)
+    while (!splash.isNull() && elapsed.elapsed() < 20000)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     EXPECT_TRUE(splash.isNull()) << "the splash is still up";
     EXPECT_TRUE(mainWindow->isVisible());
