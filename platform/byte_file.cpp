@@ -15,18 +15,6 @@
 namespace platform {
 namespace {
 
-std::function<int(ReplaceStep)> &stepHook() {
-    static std::function<int(ReplaceStep)> hook;
-    return hook;
-}
-
-// Runs the test hook for `step`; a non-zero result is the errno the step
-// fails with.
-int injectedError(ReplaceStep step) {
-    auto &hook = stepHook();
-    return hook ? hook(step) : 0;
-}
-
 std::string reason(int error) {
     switch (error) {
     case EACCES:
@@ -215,10 +203,6 @@ void removeStaleTemporaries(const std::string &folder, const std::string &target
 
 } // namespace
 
-void setReplaceStepHook(std::function<int(ReplaceStep)> hook) {
-    stepHook() = std::move(hook);
-}
-
 FileResult readOrCreate(const std::string &path, std::size_t maxBytes, FileHead &head) {
     head = {};
     Descriptor file(openRetrying(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK, 0666));
@@ -259,7 +243,10 @@ FileResult readOrCreate(const std::string &path, std::size_t maxBytes, FileHead 
     return success();
 }
 
-FileResult overwriteStart(const std::string &path, const std::vector<std::uint8_t> &prefix) {
+FileResult overwriteStart(const std::string &path, const std::vector<std::uint8_t> &prefix,
+                          const ReplaceStepHook &hook) {
+    // A non-zero result of the hook is the errno the step fails with.
+    const auto injectedError = [&hook](ReplaceStep step) { return hook ? hook(step) : 0; };
     std::string target = path;
     if (const int error = resolveLinks(target))
         return failure("Cannot write", path, error);

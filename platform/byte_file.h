@@ -29,6 +29,11 @@ struct FileHead {
 // that is not a regular file, or cannot be read, is an error.
 FileResult readOrCreate(const std::string &path, std::size_t maxBytes, FileHead &head);
 
+enum class ReplaceStep;
+// Tests watch or break a replacement: the hook runs before each step, and a
+// non-zero return makes that step fail with that errno value.
+using ReplaceStepHook = std::function<int(ReplaceStep)>;
+
 // Writes `prefix` over the start of `path`, keeping every byte the file had
 // beyond the prefix, so the file is never shortened; creates the file when
 // missing. The new content is written beside the old file and put in its
@@ -38,7 +43,8 @@ FileResult readOrCreate(const std::string &path, std::size_t maxBytes, FileHead 
 // folder that cannot be written is refused, never forced. Temporary files of
 // earlier saves of the same file that no running save holds (a save that was
 // killed leaves one) are deleted.
-FileResult overwriteStart(const std::string &path, const std::vector<std::uint8_t> &prefix);
+FileResult overwriteStart(const std::string &path, const std::vector<std::uint8_t> &prefix,
+                          const ReplaceStepHook &hook = {});
 
 // Deletes `path`; a missing file is not an error.
 FileResult removeFile(const std::string &path);
@@ -53,10 +59,5 @@ enum class ReplaceStep {
     rename,          // put the new file in place of the old one
     syncFolder,      // flush the folder entry
 };
-
-// Tests watch or break a replacement: the hook runs before each step, and a
-// non-zero return makes that step fail with that errno value (an empty
-// function restores normal work).
-void setReplaceStepHook(std::function<int(ReplaceStep)> hook);
 
 } // namespace platform

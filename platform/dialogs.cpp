@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include "platform/services.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -8,9 +10,6 @@
 
 namespace platform {
 namespace {
-bool (*answerer)(const QString &, const QString &) = nullptr;
-void (*errorObserver)(const QString &, const QString &) = nullptr;
-
 QByteArray oneLine(const QString &text) {
     QString line = text;
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -25,8 +24,8 @@ bool headlessPlatform() {
 }
 
 bool askYesNo(QWidget *parent, const QString &title, const QString &message) {
-    if (answerer)
-        return answerer(title, message);
+    if (const auto answer = services().answerQuestion)
+        return answer(title, message);
     if (headlessPlatform()) {
         std::fprintf(stderr, "%s: %s (no one to answer: No)\n", oneLine(title).constData(),
                      oneLine(message).constData());
@@ -38,15 +37,11 @@ bool askYesNo(QWidget *parent, const QString &title, const QString &message) {
     return box.exec() == QMessageBox::Yes;
 }
 
-void setQuestionAnswerer(bool (*answer)(const QString &title, const QString &message)) {
-    answerer = answer;
-}
-
 void reportError(QWidget *parent, const QString &title, const QString &message) {
     std::fprintf(stderr, "%s: %s\n", oneLine(title).constData(), oneLine(message).constData());
     std::fflush(stderr);
-    if (errorObserver)
-        errorObserver(title, message);
+    if (const auto observe = services().observeError)
+        observe(title, message);
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window->isVisible() && window->windowType() == Qt::SplashScreen)
             window->hide();
@@ -64,10 +59,6 @@ QString asSentence(const QString &clause) {
     if (last != QLatin1Char('.') && last != QLatin1Char('!') && last != QLatin1Char('?'))
         sentence += QLatin1Char('.');
     return sentence;
-}
-
-void setErrorObserver(void (*observe)(const QString &title, const QString &message)) {
-    errorObserver = observe;
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/events.h"
 
+#include "platform/services.h"
 #include "platform/time_source.h"
 
 #include <QApplication>
@@ -51,7 +52,6 @@ ClockOrigin &clockOrigin() {
 }
 
 int beeps = 0;
-void (*endHandler)(int) = nullptr;
 
 } // namespace
 
@@ -81,15 +81,7 @@ void endProgramNow(int exitCode) {
 }
 
 void endProgram(int exitCode) {
-    if (endHandler) {
-        endHandler(exitCode);
-        return;
-    }
-    endProgramNow(exitCode);
-}
-
-void setEndProgramHandler(void (*handler)(int exitCode)) {
-    endHandler = handler;
+    services().endProgram(exitCode);
 }
 
 } // namespace platform

@@ -21,10 +21,8 @@ int beepCount();
 // window) runs afterwards. Files are each closed by the handler that used
 // them, so nothing written is lost.
 [[noreturn]] void endProgramNow(int exitCode);
-// Calls the handler installed by setEndProgramHandler, or endProgramNow.
+// Ends the program through the end-program service (platform/services.h):
+// endProgramNow unless a test replaced it.
 void endProgram(int exitCode = 0);
-// Tests replace what endProgram does (nullptr restores the real one); the
-// replacement may record the call, or throw to leave the caller.
-void setEndProgramHandler(void (*handler)(int exitCode));
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/time_source.h"
 
+#include "platform/services.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -46,8 +48,6 @@ private:
     Clock::time_point origin_ = Clock::now();
 };
 
-TimeSource *installed = nullptr;
-
 std::vector<detail::TimeListener *> &listeners() {
     static std::vector<detail::TimeListener *> all;
     return all;
@@ -74,6 +74,10 @@ TimeListener::~TimeListener() {
     auto &all = listeners();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
+
+void timeSourceReplaced() {
+    tellListeners([](TimeListener &listener) { listener.sourceReplaced(); });
+}
 } // namespace detail
 
 long long nowNs() {
@@ -90,20 +94,17 @@ std::unique_ptr<TimeSource> makeScaledTimeSource(double speed) {
 
 void ManualTimeSource::advance(Duration span) {
     now_ += span;
-    if (installed == this)
+    if (services().time == this)
         tellListeners([](detail::TimeListener &listener) { listener.timeAdvanced(); });
 }
 
-TimeSource &timeSource() {
-    if (installed)
-        return *installed;
+TimeSource &steadyTimeSource() {
     static SteadyTimeSource steady;
     return steady;
 }
 
-void setTimeSource(TimeSource *source) {
-    installed = source;
-    tellListeners([](detail::TimeListener &listener) { listener.sourceReplaced(); });
+TimeSource &timeSource() {
+    return *services().time;
 }
 
 } // namespace platform

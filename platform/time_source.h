@@ -40,13 +40,13 @@ private:
     Duration now_{0};
 };
 
-// The source in force; the steady one unless a test installed another.
+// The process's real time, the source in force unless another is installed
+// (platform/services.h).
+TimeSource &steadyTimeSource();
+// The source in force.
 TimeSource &timeSource();
 // The installed source's time, in nanoseconds.
 long long nowNs();
-// Installs `source` (not owned; nullptr restores the steady source). Armed
-// timers start their current interval again on the new source.
-void setTimeSource(TimeSource *source);
 
 namespace detail {
 // Something that must look again when the installed time moves by hand or
@@ -60,6 +60,9 @@ public:
     virtual void timeAdvanced() = 0;
     virtual void sourceReplaced() {}
 };
+
+// Tells every listener that another source is in force.
+void timeSourceReplaced();
 } // namespace detail
 
 } // namespace platform

@@ -66,22 +66,24 @@ LoadedRecall loadRecall(const QString &path) {
     return loaded;
 }
 
-QString saveRecall(const game::Recall &recall, const QString &path) {
+QString saveRecall(const game::Recall &recall, const QString &path,
+                   const platform::ReplaceStepHook &replaceStep) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return QStringLiteral("cannot create the folder \"%1\" for the game recall")
             .arg(QDir::toNativeSeparators(folder));
     // The file always has the same size, so writing over its start replaces
     // all of it.
-    const platform::FileResult written =
-        platform::overwriteStart(QFile::encodeName(path).toStdString(), game::encodeRecall(recall));
+    const platform::FileResult written = platform::overwriteStart(
+        QFile::encodeName(path).toStdString(), game::encodeRecall(recall), replaceStep);
     if (written.ok)
         return {};
     return QStringLiteral("the game recall was not saved: %1")
         .arg(QString::fromStdString(written.error));
 }
 
-RecallStore::RecallStore(QString path) : path_(std::move(path)) {}
+RecallStore::RecallStore(QString path, platform::ReplaceStepHook replaceStep)
+    : path_(std::move(path)), replaceStep_(std::move(replaceStep)) {}
 
 const game::Recall &RecallStore::recall() {
     load();
@@ -91,7 +93,7 @@ const game::Recall &RecallStore::recall() {
 void RecallStore::record(const game::RecalledSpin &spin) {
     load();
     game::addToRecall(recall_, spin);
-    const QString problem = saveRecall(recall_, path_);
+    const QString problem = saveRecall(recall_, path_, replaceStep_);
     if (!problem.isEmpty() && !saveFailureReported_) {
         saveFailureReported_ = true;
         printProblem(problem);

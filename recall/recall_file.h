@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/spin_recall.h"
+#include "platform/byte_file.h"
 
 #include <QString>
 
@@ -29,14 +30,16 @@ LoadedRecall loadRecall(const QString &path);
 
 // Replaces the file with `recall` in one step: a reader, or a game killed
 // meanwhile, finds the old recall or the new one. Creates the folder when
-// missing. Returns why it failed, or an empty text.
-QString saveRecall(const game::Recall &recall, const QString &path);
+// missing. Returns why it failed, or an empty text. `replaceStep` watches or
+// breaks the replacement.
+QString saveRecall(const game::Recall &recall, const QString &path,
+                   const platform::ReplaceStepHook &replaceStep = {});
 
 // The recall of a running game: read from the file when first needed, and
-// written back after every spin.
+// written back after every spin; `replaceStep` is handed to every save.
 class RecallStore {
 public:
-    explicit RecallStore(QString path = QString());
+    explicit RecallStore(QString path = QString(), platform::ReplaceStepHook replaceStep = {});
 
     const game::Recall &recall();
     // Adds the spin and saves. A failure is written to standard error the
@@ -47,6 +50,7 @@ private:
     void load();
 
     QString path_;
+    platform::ReplaceStepHook replaceStep_;
     game::Recall recall_;
     bool loaded_ = false;
     bool saveFailureReported_ = false;

@@ -159,11 +159,13 @@ LoadedWinners loadwinners(const QString &path) {
     return loaded;
 }
 
-SaveResult savewinners(const WinnersTable &winners, const QString &path) {
+SaveResult savewinners(const WinnersTable &winners, const QString &path,
+                       const platform::ReplaceStepHook &replaceStep) {
     const QByteArray bytes = encodeWinners(winners);
     const std::vector<std::uint8_t> content(bytes.begin(), bytes.end());
     makeFolderOf(path);
-    const platform::FileResult written = platform::overwriteStart(localPath(path), content);
+    const platform::FileResult written =
+        platform::overwriteStart(localPath(path), content, replaceStep);
     if (written.ok)
         return {true, {}};
     return {false, QStringLiteral("The table of winners was not saved.\n%1")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/byte_file.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -75,8 +77,9 @@ struct SaveResult {
 
 // Writes the table over the first 240 bytes of `path`, keeping the bytes
 // beyond them, in one step that never leaves a torn file. A read-only file or
-// folder is refused.
-SaveResult savewinners(const WinnersTable &winners, const QString &path = winnersFilePath());
+// folder is refused. `replaceStep` watches or breaks the replacement.
+SaveResult savewinners(const WinnersTable &winners, const QString &path = winnersFilePath(),
+                       const platform::ReplaceStepHook &replaceStep = {});
 
 // The menu item "start table of winners over": asks, and on Yes deletes the
 // file. With no file there is nothing to do and nothing is said; any other

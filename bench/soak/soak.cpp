@@ -19,6 +19,7 @@
 #include "game/shared_state.h"
 #include "mainwindow/reelora.h"
 #include "platform/graphical_button.h"
+#include "platform/services.h"
 #include "platform/time_source.h"
 #include "tools/make-assets/assets.h"
 
@@ -262,7 +263,8 @@ int main(int argc, char **argv) {
         return 1;
 
     const std::unique_ptr<platform::TimeSource> time = platform::makeScaledTimeSource(speed);
-    platform::setTimeSource(time.get());
+    const platform::ScopedServices scaledTime(
+        [&](platform::Services &services) { services.time = time.get(); });
     const auto gameSeconds = [&] { return std::chrono::duration<double>(time->now()).count(); };
 
     game::SharedState shared;

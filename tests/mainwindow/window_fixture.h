@@ -10,6 +10,7 @@
 #include "mainwindow/reelora.h"
 #include "platform/dialogs.h"
 #include "platform/player_files.h"
+#include "platform/services.h"
 #include "platform/time_source.h"
 #include "tools/make-assets/assets.h"
 
@@ -27,6 +28,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace reelora_test {
@@ -102,18 +104,20 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
         previousFolder_ = QDir::currentPath();
-        platform::setTimeSource(&time_);
         reportedErrors().clear();
-        platform::setErrorObserver(
-            [](const QString &, const QString &message) { reportedErrors().push_back(message); });
+        fakes_.emplace([this](platform::Services &services) {
+            services.time = &time_;
+            services.observeError = [](const QString &, const QString &message) {
+                reportedErrors().push_back(message);
+            };
+        });
     }
 
     void TearDown() override {
         window_.reset();
         // The options a test chose are not the next test's.
         QFile::remove(platform::settingsFilePath());
-        platform::setErrorObserver(nullptr);
-        platform::setTimeSource(nullptr);
+        fakes_.reset();
         QDir::setCurrent(previousFolder_);
     }
 
@@ -202,6 +206,7 @@ protected:
     QTemporaryDir folder_;
     QString previousFolder_;
     platform::ManualTimeSource time_;
+    std::optional<platform::ScopedServices> fakes_;
     game::SharedState shared_;
     std::unique_ptr<game::ScriptedRandom> random_;
     std::unique_ptr<reelora> window_;

@@ -1,4 +1,5 @@
 #include "platform/dialogs.h"
+#include "platform/services.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,21 +11,47 @@ int reported = 0;
 
 TEST(Dialogs, QuestionGoesToTheAnswererOfTheTest) {
     for (const bool answer : {true, false}) {
-        if (answer)
-            platform::setQuestionAnswerer([](const QString &t, const QString &m) {
-                askedTitle = t;
-                askedMessage = m;
-                return true;
-            });
-        else
-            platform::setQuestionAnswerer([](const QString &, const QString &) { return false; });
+        const platform::ScopedServices answering([answer](platform::Services &services) {
+            if (answer)
+                services.answerQuestion = [](const QString &t, const QString &m) {
+                    askedTitle = t;
+                    askedMessage = m;
+                    return true;
+                };
+            else
+                services.answerQuestion = [](const QString &, const QString &) { return false; };
+        });
         EXPECT_EQ(
             platform::askYesNo(nullptr, QStringLiteral("REELORA"), QStringLiteral("start over?")),
             answer);
     }
-    platform::setQuestionAnswerer(nullptr);
     EXPECT_EQ(askedTitle, QStringLiteral("REELORA"));
     EXPECT_EQ(askedMessage, QStringLiteral("start over?"));
+}
+
+// Each scope replaces only what it names and, when it goes, puts back what
+// was in force before it, the real services last.
+TEST(Dialogs, ScopedAnswerersGiveWayToTheOnesTheyReplaced) {
+    const auto ask = [] {
+        return platform::askYesNo(nullptr, QStringLiteral("REELORA"), QStringLiteral("again?"));
+    };
+    {
+        const platform::ScopedServices outer([](platform::Services &services) {
+            services.answerQuestion = [](const QString &, const QString &) { return true; };
+        });
+        {
+            const platform::ScopedServices inner([](platform::Services &services) {
+                services.answerQuestion = [](const QString &, const QString &) { return false; };
+                services.observeError = [](const QString &, const QString &) { ++reported; };
+            });
+            EXPECT_FALSE(ask());
+        }
+        EXPECT_TRUE(ask());
+        EXPECT_EQ(platform::services().observeError, nullptr);
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(ask());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("again?"));
 }
 
 TEST(Dialogs, HeadlessQuestionWithoutAnswererIsNo) {
@@ -37,12 +64,13 @@ TEST(Dialogs, HeadlessQuestionWithoutAnswererIsNo) {
 TEST(Dialogs, ErrorIsOneLineOnStandardErrorAndNoBoxHeadless) {
     ASSERT_TRUE(platform::headlessPlatform());
     reported = 0;
-    platform::setErrorObserver([](const QString &, const QString &) { ++reported; });
+    const platform::ScopedServices observing([](platform::Services &services) {
+        services.observeError = [](const QString &, const QString &) { ++reported; };
+    });
     testing::internal::CaptureStderr();
     platform::reportError(nullptr, QStringLiteral("REELORA"),
                           QStringLiteral("cannot load 0.emf\nin /tmp/game"));
     const std::string written = testing::internal::GetCapturedStderr();
-    platform::setErrorObserver(nullptr);
     EXPECT_EQ(written, "REELORA: cannot load 0.emf in /tmp/game\n");
     EXPECT_EQ(reported, 1);
 }

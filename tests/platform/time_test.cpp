@@ -1,4 +1,5 @@
 #include "platform/events.h"
+#include "platform/services.h"
 #include "platform/time_source.h"
 #include "platform/timer.h"
 
@@ -21,9 +22,6 @@ namespace {
 
 class ManualTime : public ::testing::Test {
 protected:
-    void SetUp() override { platform::setTimeSource(&clock); }
-    void TearDown() override { platform::setTimeSource(nullptr); }
-
     void advance(TimeSource::Duration span) {
         clock.advance(span);
         QCoreApplication::processEvents();
@@ -38,6 +36,8 @@ protected:
 
     ManualTimeSource clock;
     QTimer ticker;
+    const platform::ScopedServices manualTime{
+        [this](platform::Services &services) { services.time = &clock; }};
 };
 
 using TimerTest = ManualTime;
@@ -173,7 +173,8 @@ TEST_F(TimerTest, ASlowHandlerIsNotFollowedByABurst) {
 
 TEST(TimerScaled, KeepsPaceOnAFasterSource) {
     const auto fast = platform::makeScaledTimeSource(4);
-    platform::setTimeSource(fast.get());
+    const platform::ScopedServices fastTime(
+        [&](platform::Services &services) { services.time = fast.get(); });
     platform::Timer frames;
     int passes = 0;
     frames.onTimer([&] { ++passes; });
@@ -181,7 +182,6 @@ TEST(TimerScaled, KeepsPaceOnAFasterSource) {
     frames.repeat(platform::displayFrame, 0ns);
     runUntil([&] { return fast->now() - start >= 1s; });
     frames.stop();
-    platform::setTimeSource(nullptr);
     // A loaded machine may lose frames, never gain them.
     EXPECT_LE(passes, 61);
     EXPECT_GE(passes, 40);
@@ -246,9 +246,12 @@ TEST(Beep, IsCounted) {
 int recordedExit = -1;
 
 TEST(EndProgram, TestHandlerRecordsTheCall) {
-    platform::setEndProgramHandler([](int code) { recordedExit = code; });
-    platform::endProgram(7);
-    platform::setEndProgramHandler(nullptr);
+    {
+        const platform::ScopedServices recording([](platform::Services &services) {
+            services.endProgram = [](int code) { recordedExit = code; };
+        });
+        platform::endProgram(7);
+    }
     EXPECT_EQ(recordedExit, 7);
 }
 

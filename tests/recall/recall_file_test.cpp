@@ -52,7 +52,6 @@ QByteArray bytesOf(const game::Recall &recall) {
 class RecallFile : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
-    void TearDown() override { platform::setReplaceStepHook({}); }
     QString file() const { return folder.filePath("recall.dat"); }
     QString aside() const { return folder.filePath("recall.dat.bad"); }
 
@@ -111,10 +110,8 @@ TEST_F(RecallFile, AFailedSaveLeavesTheOldRecallOrTheNew) {
         for (const int error : {EIO, ENOSPC}) {
             SCOPED_TRACE(static_cast<int>(failing) * 1000 + error);
             writeBytes(file(), bytesOf(before));
-            platform::setReplaceStepHook(
-                [&](ReplaceStep step) { return step == failing ? error : 0; });
-            const QString problem = saveRecall(after, file());
-            platform::setReplaceStepHook({});
+            const QString problem = saveRecall(
+                after, file(), [&](ReplaceStep step) { return step == failing ? error : 0; });
             EXPECT_FALSE(problem.isEmpty());
             EXPECT_EQ(loadRecall(file()).recall,
                       failing == ReplaceStep::syncFolder ? after : before);
@@ -131,8 +128,8 @@ TEST_F(RecallFile, KillingTheGameAtAnyStepLeavesAWholeRecall) {
     for (const ReplaceStep killedAt : allReplaceSteps) {
         SCOPED_TRACE(static_cast<int>(killedAt));
         writeBytes(file(), bytesOf(before));
-        ASSERT_TRUE(killedDuring(killedAt, [&] {
-            RecallStore store(file());
+        ASSERT_TRUE(killedDuring(killedAt, [&](const platform::ReplaceStepHook &replaceStep) {
+            RecallStore store(file(), replaceStep);
             store.record(spinPaying(2));
         }));
 

@@ -22,20 +22,20 @@ inline const std::vector<platform::ReplaceStep> allReplaceSteps = {
 };
 
 // Runs `save` in a child process that is killed just before `killedAt`, as
-// a crash or a power cut would stop the game there. Fails unless the child
-// died of that kill.
-inline ::testing::AssertionResult killedDuring(platform::ReplaceStep killedAt,
-                                               const std::function<void()> &save) {
+// a crash or a power cut would stop the game there; `save` hands the hook it
+// is given to the replacement. Fails unless the child died of that kill.
+inline ::testing::AssertionResult
+killedDuring(platform::ReplaceStep killedAt,
+             const std::function<void(const platform::ReplaceStepHook &)> &save) {
     const pid_t child = ::fork();
     if (child < 0)
         return ::testing::AssertionFailure() << "fork failed";
     if (child == 0) {
-        platform::setReplaceStepHook([killedAt](platform::ReplaceStep step) {
+        save([killedAt](platform::ReplaceStep step) {
             if (step == killedAt)
                 ::raise(SIGKILL);
             return 0;
         });
-        save();
         ::_exit(3); // the kill did not happen
     }
     int status = 0;

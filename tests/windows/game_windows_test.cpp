@@ -3,6 +3,7 @@
 #include "recall/recall_file.h"
 
 #include "platform/events.h"
+#include "platform/services.h"
 #include "platform/time_source.h"
 #include "tools/make-assets/assets.h"
 #include "windows/payout.h"
@@ -17,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 // A game whose main window has loaded from the game folder; the test then
@@ -26,8 +29,10 @@ class LoadedGame : public testing::Test {
 protected:
     void SetUp() override {
         initAssets();
-        platform::setTimeSource(&time);
-        platform::setEndProgramHandler([](int) {});
+        fakes.emplace([this](platform::Services &services) {
+            services.time = &time;
+            services.endProgram = [](int) {};
+        });
         previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(QStringLiteral(REELORA_GAME_DIR)));
         windows.mainWindow = std::make_unique<reelora>(shared, hooks, random);
@@ -39,11 +44,11 @@ protected:
         windows.nameEntry.reset();
         windows.mainWindow.reset();
         QDir::setCurrent(previous);
-        platform::setEndProgramHandler(nullptr);
-        platform::setTimeSource(nullptr);
+        fakes.reset();
     }
 
     platform::ManualTimeSource time;
+    std::optional<platform::ScopedServices> fakes;
     QString previous;
     QTemporaryDir playFolder;
     game::SharedState shared;

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/picture.h"
+#include "platform/services.h"
 #include "platform/time_source.h"
 #include "tools/make-assets/assets.h"
 
@@ -17,6 +18,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -42,10 +44,10 @@ public:
             return true;
         }();
         Q_UNUSED(registered);
-        platform::setTimeSource(&source);
+        installed.emplace([this](platform::Services &services) { services.time = &source; });
     }
-    ~ManualTime() { platform::setTimeSource(nullptr); }
     platform::ManualTimeSource source;
+    std::optional<platform::ScopedServices> installed;
 };
 
 // Processes events until `done` holds or a generous real-time bound passes;

@@ -1,4 +1,5 @@
 #include "mainwindow/reelora.h"
+#include "platform/services.h"
 #include "platform/time_source.h"
 #include "tools/make-assets/assets.h"
 #include "windows/frmSplash.h"
@@ -22,7 +23,8 @@ TEST(GameStartupOrder, SplashFirstThenTheMainWindowThenTheSplashGoes) {
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(QStringLiteral(REELORA_GAME_DIR)));
     platform::ManualTimeSource time;
-    platform::setTimeSource(&time);
+    const platform::ScopedServices manualTime(
+        [&](platform::Services &services) { services.time = &time; });
 
     game::SharedState shared;
     game::ScriptedRandom random({0.1f, 0.5f, 0.9f});
@@ -53,7 +55,6 @@ TEST(GameStartupOrder, SplashFirstThenTheMainWindowThenTheSplashGoes) {
     EXPECT_TRUE(mainWindow->isVisible());
 
     mainWindow.reset();
-    platform::setTimeSource(nullptr);
     QDir::setCurrent(previous);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/events.h"
+#include "platform/services.h"
 #include "platform/time_source.h"
 #include "platform/window_layout.h"
 #include "winners/creditsdeck.h"
@@ -31,6 +32,7 @@ class NameEntry : public ::testing::Test {
 protected:
     static inline std::vector<int> endings;
     static inline std::vector<QString> errors;
+    std::optional<platform::ScopedServices> fakes;
 
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
@@ -38,16 +40,17 @@ protected:
         ASSERT_TRUE(QDir::setCurrent(folder.path()));
         endings.clear();
         errors.clear();
-        platform::setEndProgramHandler([](int code) { endings.push_back(code); });
-        platform::setErrorObserver(
-            [](const QString &, const QString &message) { errors.push_back(message); });
-        platform::setTimeSource(&clock);
+        fakes.emplace([this](platform::Services &services) {
+            services.endProgram = [](int code) { endings.push_back(code); };
+            services.observeError = [](const QString &, const QString &message) {
+                errors.push_back(message);
+            };
+            services.time = &clock;
+        });
     }
     void TearDown() override {
         deck.reset();
-        platform::setTimeSource(nullptr);
-        platform::setEndProgramHandler(nullptr);
-        platform::setErrorObserver(nullptr);
+        fakes.reset();
         QDir::setCurrent(previousFolder);
     }
 

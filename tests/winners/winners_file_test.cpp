@@ -1,9 +1,12 @@
 #include "winners_test_support.h"
 
 #include "platform/dialogs.h"
+#include "platform/services.h"
 #include "winners/winners_file.h"
 
 #include <QFileInfo>
+
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -256,24 +259,25 @@ protected:
     static inline bool answer = false;
     static inline QString askedTitle, askedMessage;
     static inline std::vector<QString> errors;
+    std::optional<platform::ScopedServices> fakes;
 
     void SetUp() override {
         WinnersFile::SetUp();
         questions = 0;
         errors.clear();
-        platform::setQuestionAnswerer([](const QString &title, const QString &message) {
-            ++questions;
-            askedTitle = title;
-            askedMessage = message;
-            return answer;
+        fakes.emplace([](platform::Services &services) {
+            services.answerQuestion = [](const QString &title, const QString &message) {
+                ++questions;
+                askedTitle = title;
+                askedMessage = message;
+                return answer;
+            };
+            services.observeError = [](const QString &, const QString &message) {
+                errors.push_back(message);
+            };
         });
-        platform::setErrorObserver(
-            [](const QString &, const QString &message) { errors.push_back(message); });
     }
-    void TearDown() override {
-        platform::setQuestionAnswerer(nullptr);
-        platform::setErrorObserver(nullptr);
-    }
+    void TearDown() override { fakes.reset(); }
 };
 
 TEST_F(StartOver, AsksAndDeletesOnlyOnYes) {

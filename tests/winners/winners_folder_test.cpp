@@ -2,9 +2,12 @@
 #include "winners_test_support.h"
 
 #include "platform/dialogs.h"
+#include "platform/services.h"
 #include "winners/winners_file.h"
 
 #include <QFileInfo>
+
+#include <optional>
 
 namespace {
 
@@ -18,15 +21,18 @@ protected:
         before = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(root.filePath("play")));
         setWinnersFolder(player());
-        platform::setQuestionAnswerer([](const QString &, const QString &) { return true; });
+        fakes.emplace([](platform::Services &services) {
+            services.answerQuestion = [](const QString &, const QString &) { return true; };
+        });
     }
     void TearDown() override {
-        platform::setQuestionAnswerer(nullptr);
+        fakes.reset();
         setWinnersFolder(QString());
         QDir::setCurrent(before);
     }
     // Two levels that do not exist yet, like ~/.local/share/reelora.
     QString player() const { return root.filePath("data/reelora"); }
+    std::optional<platform::ScopedServices> fakes;
 
     QTemporaryDir root;
     QString before;

@@ -7,6 +7,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/events.h"
+#include "platform/services.h"
 #include "winners/creditsdeck.h"
 #include "winners/winners_file.h"
 
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/fsuid.h>
@@ -99,18 +101,21 @@ class ReadOnly : public ::testing::Test {
 protected:
     static inline std::vector<int> endings;
     static inline std::vector<QString> errors;
+    std::optional<platform::ScopedServices> fakes;
 
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         endings.clear();
         errors.clear();
-        platform::setEndProgramHandler([](int code) { endings.push_back(code); });
-        platform::setErrorObserver(
-            [](const QString &, const QString &message) { errors.push_back(message); });
+        fakes.emplace([](platform::Services &services) {
+            services.endProgram = [](int code) { endings.push_back(code); };
+            services.observeError = [](const QString &, const QString &message) {
+                errors.push_back(message);
+            };
+        });
     }
     void TearDown() override {
-        platform::setEndProgramHandler(nullptr);
-        platform::setErrorObserver(nullptr);
+        fakes.reset();
         ::chmod(local(folder.path()).c_str(), 0700); // so that it can be removed
     }
 

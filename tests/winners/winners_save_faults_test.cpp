@@ -38,7 +38,6 @@ protected:
         newBytes.replace(0, 24, handRecord("NEW CHAMPION", 2000000));
         newBytes.replace(216, 24, handRecord("\xC4rger", -12));
     }
-    void TearDown() override { platform::setReplaceStepHook({}); }
 
     QString file() const { return folder.filePath("name.dat"); }
 
@@ -57,10 +56,8 @@ TEST_F(InterruptedSave, AFailureAtAnyStepLeavesAWholeTable) {
         for (const int error : {EIO, ENOSPC}) {
             SCOPED_TRACE(static_cast<int>(failing) * 1000 + error);
             writeBytes(file(), oldBytes);
-            platform::setReplaceStepHook(
-                [&](ReplaceStep step) { return step == failing ? error : 0; });
-            const SaveResult saved = savewinners(newTable(), file());
-            platform::setReplaceStepHook({});
+            const SaveResult saved = savewinners(
+                newTable(), file(), [&](ReplaceStep step) { return step == failing ? error : 0; });
 
             EXPECT_FALSE(saved.ok);
             EXPECT_TRUE(saved.error.contains(file()) || saved.error.contains(folder.path()))
@@ -83,7 +80,9 @@ TEST_F(InterruptedSave, KillingTheProgramAtAnyStepLeavesAWholeTable) {
     for (const ReplaceStep killedAt : allReplaceSteps) {
         SCOPED_TRACE(static_cast<int>(killedAt));
         writeBytes(file(), oldBytes);
-        ASSERT_TRUE(killedDuring(killedAt, [&] { savewinners(newTable(), file()); }));
+        ASSERT_TRUE(killedDuring(killedAt, [&](const platform::ReplaceStepHook &replaceStep) {
+            savewinners(newTable(), file(), replaceStep);
+        }));
 
         const QByteArray left = readBytes(file());
         EXPECT_EQ(left, replacedBefore(killedAt) ? newBytes + tail : oldBytes);
