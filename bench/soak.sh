@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # bench/soak.sh [BUILD_DIR] [SPINS] [SPEED] [SEED] [BOUND_KB]
 #
 # Builds and runs the soak run of the game window: SPINS spins (default

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # bench/spin.sh [BUILD_DIR] [RUNS] [SPINS]
 #
 # Real-time spins of the game window, RUNS runs (default 3) of SPINS spins

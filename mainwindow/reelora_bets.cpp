@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The bet controls: lines, credits per line, direction, BET MAX and the two
 // scale commands of the menu.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The spin, its settlement on the screen, the payline overlay and the strobe.
 
 #include "reelora.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The "&view" menu and what the main window tells the recall and the
 // statistics about each spin.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/media_player.h"
 
 #include "platform/sound_output.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Looks at a running Reelora from outside: as an accessibility client (the
 AT-SPI tree: names, geometry, actions, descriptions) and as a picture of the
 screen. Started by scripts/a11y-check inside a private D-Bus session on a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """What the checks that drive the game from outside share: the PASS/FAIL
 record, polling, the parts of the accessibility tree that need no import of
 pyatspi (which must wait until a check's own accessibility bus is up), and

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Plays twelve spins of a running Reelora through the accessibility tree and
 checks the game recall and the session statistics against the meters seen
 after each spin; then restarts the game and checks that the recall kept the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "winners_file.h"
 
 #include "platform/byte_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Times the exact report of reelora-par against the enumeration of all
 // 50^5 readings through the same pay schedule, and prints how many times
 // faster the report is (from the medians of the repetitions).

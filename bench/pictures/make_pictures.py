@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Writes the pictures that bench/pictures/run measures.
 
   make_pictures.py OUT_DIR GAME_DIR

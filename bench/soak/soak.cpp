@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The soak run: many spins of the real game window, headless, on a time
 // source running faster than real time, with bet changes between the spins.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Real-time spins of the game window: the processor time each spin uses as a
 // share of its length, and the animation passes per second.
 //

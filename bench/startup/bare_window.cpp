@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The yardstick of start-up: a bare Qt window of the game window's size,
 // linked with Qt alone.
 #include <QApplication>

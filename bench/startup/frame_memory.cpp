@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The memory the symbol pictures and the animation frames of the game
 // window hold, on the screen this runs on (QT_SCALE_FACTOR sets its device
 // pixel ratio). Frames that are windows onto one shared picture count once:

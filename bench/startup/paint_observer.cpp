@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A library preloaded (LD_PRELOAD) into an unchanged Qt program that watches
 // it from inside and ends it, so that the game and the yardstick windows are
 // measured the same way and none of them carries code for it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The honest floor of start-up: a window of the game window's size that
 // shows one line of text in the game's font, linked with Qt alone. Any
 // window that draws text pays for the font set-up this one pays for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The bet controls and the payline overlay they draw.
 
 #include "window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The game window on a screen with more device pixels than pixels
 // (QT_SCALE_FACTOR, which the build runs these tests under at 1.25, 1.5 and
 // 2): the layout stays in pixels and grows by the ratio, and the pictures

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The animation frames the window builds, compared pixel by pixel with frames
 // built here straight from the rule: frame 12s + j shows symbol s moved down
 // by the slide offset of j while the next symbol comes in from above, on

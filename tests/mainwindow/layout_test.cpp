@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window as it stands after start-up: geometry, captions, fonts,
 // colours, members of the control arrays, the backdrop, the menu, the first
 // symbols and what a screen reader is told.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A spin from the press of SPIN to the controls given back, and what the
 // settlement shows on the screen.
 

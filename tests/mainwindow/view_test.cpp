@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The view menu, and what the window tells about each settled spin.
 
 #include "window_fixture.h"

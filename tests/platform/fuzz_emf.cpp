@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // libFuzzer entry point for the EMF picture loader: any bytes must give a
 // picture or a reason, never a crash, a hang or a read outside the input.
 // The loader's work budget applies here as in the game, so a picture that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Prints how the frame timer and the timer for the clock's next step keep
 // their pace on the real clock, and what they cost: passes or steps per
 // second and the processor time used, as a share of one core.

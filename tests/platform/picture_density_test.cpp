@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Pictures for screens with more device pixels than pixels: vector pictures
 // drawn at the screen's resolution, and raster pictures replaced by the
 // variant drawn for the screen.

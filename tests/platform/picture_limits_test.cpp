@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Pictures that are legal on the surface but costly or inconsistent: the
 // loader refuses them with a reason, or draws them the same way every time.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Tests of the picture loader and of reelora-render.
 add_executable(reelora_picture_tests
   "${CMAKE_CURRENT_LIST_DIR}/picture_test.cpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/byte_file.h"
 #include "platform/player_files.h"
 #include "recall/recall_file.h"

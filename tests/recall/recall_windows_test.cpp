@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "game/symbol_description.h"
 #include "recall/balance_chart.h"
 #include "recall/gamerecall.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // Running the built reelora-par (REELORA_PAR_BINARY) from a test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The ten symbol colours must stay apart from their neighbours in value for
 // players with the common colour-vision deficiencies. Each colour is passed
 // through the Machado, Oliveira and Fernandes (2009) simulation matrices at

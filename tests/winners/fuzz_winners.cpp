@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Fuzzes the reader of the winners file: any bytes must read as ten records
 // that write back as the same bytes, through memory and through a real file.
 #include "winners/winners_file.h"

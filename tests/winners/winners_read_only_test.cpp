@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Read-only winners files and folders. A privileged user writes through
 // permission bits, so these run the file operations either as an
 // unprivileged user (the test thread's file-system identity is dropped) or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writes the game's pictures and sounds:
 //   make-assets GAME_DIR RESOURCE_DIR [ICON_DIR ICON_NAME]
 // GAME_DIR receives the symbol pictures, the lines-button pictures and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // reelora-render [--own-size] [--ratio R] IN OUT.png
 //
 // Loads a picture file the way the game loads its symbols and writes what
