@@ -165,9 +165,14 @@ def main():
         with open(os.path.join(tempfile.gettempdir(), "reelora-xvfb-start.lock"), "w") as turn:
             fcntl.flock(turn, fcntl.LOCK_EX)
             reader, writer = os.pipe()
+            # -noreset: an X server resets when its last client goes, and
+            # the accessibility bus launcher, which sets its address on the
+            # root window and leaves, is often the last one just as the
+            # game connects; a connection during the reset is refused.
             xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-screen", "0",
-                                     "1024x768x24", "-nolisten", "tcp"], pass_fds=(writer,),
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                     "1024x768x24", "-nolisten", "tcp", "-noreset"],
+                                    pass_fds=(writer,), stdout=subprocess.DEVNULL,
+                                    stderr=open(os.path.join(work, "xvfb.log"), "w"))
             os.close(writer)
             with os.fdopen(reader) as named_display:
                 display = named_display.readline().strip()
@@ -195,6 +200,8 @@ def main():
                      f"window {'found' if frame else 'not found'}, exit {game.poll()}"):
             if game.poll() is not None:
                 print(game.stderr.read())
+                with open(os.path.join(work, "xvfb.log")) as log:
+                    print("the X server said:", log.read())
             return
         focus(TITLE)
         spin = named(frame, "SPIN", (pyatspi.ROLE_PUSH_BUTTON,))
