@@ -392,7 +392,6 @@ void reelora::createMenu() {
     c_.fastFlashing =
         addOption("fast flashing", fastFlashingKey, false, &reelora::fastFlashing_Click);
     c_.MediaPlayer1->setMuted(!c_.sound->isChecked());
-    flashPace_ = c_.fastFlashing->isChecked() ? game::FlashPace::fast : game::FlashPace::safe;
     createViewMenu();
     // Hiding the menu during a spin must move nothing.
     platform::holdMenuBarHeight(menuBar());
@@ -771,6 +770,5 @@ void reelora::sound_Click() {
 
 // On, the strobe flashes once every cycle, as fast as the clock steps.
 void reelora::fastFlashing_Click() {
-    flashPace_ = c_.fastFlashing->isChecked() ? game::FlashPace::fast : game::FlashPace::safe;
     writeFlag(QLatin1String(fastFlashingKey), c_.fastFlashing->isChecked());
 }

@@ -237,7 +237,6 @@ private:
     } strobe_;
     bool nameEntryShown_ = false; // the name-entry window has been asked for
     bool loaded_ = false;         // start-up reached display: a game was played
-    game::FlashPace flashPace_ = game::FlashPace::safe;
     int beepCount_ = 0;
     platform::KeyboardLock keyboardLock_; // engaged while the reels turn
     int strobeCycleCount_ = 0;

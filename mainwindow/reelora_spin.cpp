@@ -248,7 +248,8 @@ void reelora::showStrobePhase(bool afterBeep) {
     const game::CellFlags &flags = lastSettlement_.strobes[strobe_.index];
     strobe_.afterBeep = afterBeep;
     const bool wanted = game::strobeShowsDark(
-        flashPace_, {strobe_.cyclesBefore, strobe_.cycles, strobe_.cycle, afterBeep});
+        c_.fastFlashing->isChecked() ? game::FlashPace::fast : game::FlashPace::safe,
+        {strobe_.cyclesBefore, strobe_.cycles, strobe_.cycle, afterBeep});
     if (wanted != strobe_.shownDark) {
         strobe_.shownDark = wanted;
         if (state_.forwardwin)
