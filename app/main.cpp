@@ -5,6 +5,7 @@
 
 #include "game/random.h"
 #include "game/shared_state.h"
+#include "mainwindow/window_pictures.h"
 #include "platform/early_work.h"
 #include "platform/player_files.h"
 #include "platform/symbol_set.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
 
 int main(int argc, char **argv) {
     // Before anything asks for a path: the player's files and settings are
@@ -36,11 +38,16 @@ int main(int argc, char **argv) {
                           installedDataFolder(executableFolder), platform::playerDataFolder());
     QDir::setCurrent(folders.play);
     setWinnersFolder(folders.winners);
+    // The first window's text waits for the fonts' set-up: it starts first.
+    platform::startFontSetup();
     // Converting the pictures takes as long as connecting to the display:
     // both go on at once.
     platform::startLoadingSymbolSet(&reelora::animationFrames);
     frmSplash::startLoadingPicture();
-    platform::startFontSetup();
+    startLoadingWindowPictures();
+    // The generator's state takes a word of the system's entropy at a time.
+    std::future<game::MersenneRandom> seeding =
+        std::async(std::launch::async, [] { return game::MersenneRandom(); });
     platform::skipMissingSessionBus();
     QApplication app(argc, argv);
     platform::applicationMade();
@@ -49,7 +56,7 @@ int main(int argc, char **argv) {
     // name-entry window reads the final balance after the main window is
     // gone.
     game::SharedState shared;
-    game::MersenneRandom random;
+    game::MersenneRandom random = seeding.get();
     GameWindows windows;
     const reeloraHooks hooks = gameHooks(shared, windows);
 

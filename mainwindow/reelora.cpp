@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "reelora.h"
+#include "window_pictures.h"
 
 #include "game/bets.h"
 #include "game/palette.h"
@@ -63,13 +64,6 @@ QImage pictureBoxImage(QSize size, QColor background, const QImage &picture) {
         return image;
     }
     return platform::drawOnCanvas(picture, size, background);
-}
-
-// One of the program's own pictures, drawn for a screen of the given ratio
-// when the program carries a variant for it.
-QImage programPicture(const QString &path, qreal devicePixelRatio) {
-    return platform::pictureForScreen(QImage(path), path, devicePixelRatio,
-                                      [](const QString &variant) { return QImage(variant); });
 }
 
 void setCaption(platform::GraphicalButton *button, const QString &caption) {
@@ -138,12 +132,11 @@ reelora::reelora(game::SharedState &shared, reeloraHooks hooks, game::RandomSour
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(courierBold(9));
     pictureRatio_ = devicePixelRatioF();
-    const QImage icon(QStringLiteral(":/reelora/icon.png"));
-    if (!icon.isNull()) {
-        QIcon windowIcon(QPixmap::fromImage(icon));
-        const QImage dense = programPicture(QStringLiteral(":/reelora/icon.png"), pictureRatio_);
-        if (dense.devicePixelRatio() != 1)
-            windowIcon.addPixmap(QPixmap::fromImage(dense));
+    pictures_ = std::make_unique<WindowPictures>(takeWindowPictures(pictureRatio_));
+    if (!pictures_->icon.isNull()) {
+        QIcon windowIcon(QPixmap::fromImage(pictures_->icon));
+        if (pictures_->iconForScreen.devicePixelRatio() != 1)
+            windowIcon.addPixmap(QPixmap::fromImage(pictures_->iconForScreen));
         setWindowIcon(windowIcon);
     }
     static const bool picturesAccessible = [] {
@@ -248,18 +241,14 @@ void reelora::createPictureBoxes() {
     c_.Picture2->setObjectName(QStringLiteral("Picture2"));
     c_.Picture2->setGeometry(88, 104, 32, 32);
     c_.Picture2->setBackground(highlightColour);
-    c_.Picture2->setImage(pictureBoxImage(
-        {32, 32}, highlightColour,
-        programPicture(QStringLiteral(":/reelora/arrow-right.png"), pictureRatio_)));
+    c_.Picture2->setImage(pictureBoxImage({32, 32}, highlightColour, pictures_->arrowRight));
     c_.Picture2->setAccessibleName(QStringLiteral("wins left to right"));
 
     c_.Picture3 = new platform::Surface(c_.background);
     c_.Picture3->setObjectName(QStringLiteral("Picture3"));
     c_.Picture3->setGeometry(680, 104, 33, 33);
     c_.Picture3->setBackground(highlightColour);
-    c_.Picture3->setImage(
-        pictureBoxImage({33, 33}, highlightColour,
-                        programPicture(QStringLiteral(":/reelora/arrow-left.png"), pictureRatio_)));
+    c_.Picture3->setImage(pictureBoxImage({33, 33}, highlightColour, pictures_->arrowLeft));
     c_.Picture3->setAccessibleName(QStringLiteral("wins right to left"));
     c_.Picture3->hide();
 }
@@ -276,7 +265,7 @@ void reelora::createButtons() {
     };
     c_.Command1 = makeButton({576, 240, 209, 137}, 48);
     setCaption(c_.Command1, QStringLiteral("SPIN"));
-    c_.Command1->setPicture(programPicture(QStringLiteral(":/reelora/icon.png"), pictureRatio_));
+    c_.Command1->setPicture(pictures_->iconForScreen);
     c_.Command3 = makeButton({672, 384, 113, 73}, 9);
     setCaption(c_.Command3, QStringLiteral("win both directions <---------->"));
     c_.Command6 = makeButton({672, 464, 113, 73}, 20.25);
@@ -482,28 +471,29 @@ bool reelora::loadLinesPictures() {
     platform::GraphicalButton *first = c_.Commandlines[1];
     const float width = scaleWidth / 13.0f;
     const int top = first->y();
+    if (!pictures_)
+        pictures_ = std::make_unique<WindowPictures>(takeWindowPictures(pictureRatio_));
+    // Read, in this order, up to the first that failed.
+    const std::vector<platform::PictureLoad> &loads = pictures_->lines;
     for (int i = 1; i <= 5; ++i) {
         const int k = 2 * i - 1;
-        const QString name = QStringLiteral("%1.jpg").arg(k);
-        const platform::PictureLoad picture = platform::loadPicture(name);
-        if (!picture.image) {
-            reportStartFailure(QStringLiteral("the picture of the lines button"), name,
-                               picture.error);
+        const auto index = static_cast<std::size_t>(i - 1);
+        if (index >= loads.size() || !loads[index].image) {
+            reportStartFailure(QStringLiteral("the picture of the lines button"),
+                               linesPictureName(i),
+                               index < loads.size() ? loads[index].error : QString());
             return false;
         }
         platform::GraphicalButton *button = c_.Commandlines[i];
         button->setGeometry(nearestPixel(width * static_cast<float>(k - 1)), top,
                             nearestPixel(width), first->height());
         button->setBackColor(windowBackColour);
-        // A player's own picture without a variant for dense screens is
-        // simply enlarged.
-        button->setPicture(platform::pictureForScreen(
-            *picture.image, name, pictureRatio_, [](const QString &variant) {
-                return platform::loadPicture(variant).image.value_or(QImage());
-            }));
+        button->setPicture(pictures_->linesForScreen[index]);
         setCaption(button, QStringLiteral("%1 lines").arg(k));
         button->show();
     }
+    // The buttons hold what they show.
+    pictures_.reset();
     return true;
 }
 

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
+struct WindowPictures;
 
 namespace platform {
 class GraphicalButton;
@@ -216,6 +218,8 @@ private:
     // Device pixels per pixel of the screen the window starts on: the
     // symbols, frames and pictures are drawn for it.
     qreal pictureRatio_ = 1;
+    // Until the lines buttons have their pictures.
+    std::unique_ptr<WindowPictures> pictures_;
     std::vector<QImage> Pic1arr;      // symbol canvases
     std::vector<QImage> Image2;       // animation frames
     std::vector<QImage> framesBuilt_; // built with the symbol set, until taken

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "window_pictures.h"
+
+#include "platform/early_work.h"
+
+#include <QDir>
+
+#include <future>
+
+namespace {
+
+// One of the program's own pictures, drawn for a screen of the given ratio
+// when the program carries a variant for it.
+QImage programPicture(const QString &path, qreal devicePixelRatio) {
+    return platform::pictureForScreen(QImage(path), path, devicePixelRatio,
+                                      [](const QString &variant) { return QImage(variant); });
+}
+
+struct Started {
+    QString folder;
+    std::future<WindowPictures> pictures;
+};
+
+Started &started() {
+    static Started instance;
+    return instance;
+}
+
+} // namespace
+
+QString linesPictureName(int button) {
+    return QStringLiteral("%1.jpg").arg(2 * button - 1);
+}
+
+WindowPictures loadWindowPictures(qreal devicePixelRatio) {
+    WindowPictures pictures;
+    pictures.devicePixelRatio = devicePixelRatio;
+    const QString icon = QStringLiteral(":/reelora/icon.png");
+    pictures.icon = QImage(icon);
+    pictures.iconForScreen = programPicture(icon, devicePixelRatio);
+    pictures.arrowRight =
+        programPicture(QStringLiteral(":/reelora/arrow-right.png"), devicePixelRatio);
+    pictures.arrowLeft =
+        programPicture(QStringLiteral(":/reelora/arrow-left.png"), devicePixelRatio);
+    for (int button = 1; button <= 5; ++button) {
+        const QString name = linesPictureName(button);
+        platform::PictureLoad load = platform::loadPicture(name);
+        if (!load.image) {
+            pictures.lines.push_back(std::move(load));
+            break;
+        }
+        // A player's own picture without a variant for dense screens is
+        // simply enlarged.
+        pictures.linesForScreen.push_back(platform::pictureForScreen(
+            *load.image, name, devicePixelRatio, [](const QString &variant) {
+                return platform::loadPicture(variant).image.value_or(QImage());
+            }));
+        pictures.lines.push_back(std::move(load));
+    }
+    return pictures;
+}
+
+void startLoadingWindowPictures() {
+    platform::expectApplication();
+    Started &s = started();
+    s.folder = QDir::currentPath();
+    // The image readers are found among Qt's plugins, which are looked for
+    // once the application has been made; and so is the screen's ratio.
+    s.pictures = std::async(std::launch::async, [] {
+        platform::waitForApplication();
+        return loadWindowPictures(platform::applicationScreenRatio());
+    });
+}
+
+WindowPictures takeWindowPictures(qreal devicePixelRatio) {
+    platform::applicationMade(); // it has been, since there is a window to take them
+    Started &s = started();
+    if (s.pictures.valid()) {
+        WindowPictures pictures = s.pictures.get();
+        if (s.folder == QDir::currentPath() && pictures.devicePixelRatio == devicePixelRatio)
+            return pictures;
+    }
+    return loadWindowPictures(devicePixelRatio);
+}
