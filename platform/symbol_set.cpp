@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <future>
-#include <memory>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -135,9 +134,10 @@ void startLoadingSymbolSet(FrameBuilder frames) {
     expectApplication();
     Started &s = started();
     s.folder = QDir::currentPath();
-    auto load = std::make_shared<SymbolSetLoad>();
-    s.set = std::async(std::launch::async, [load, frames = std::move(frames)] {
-        SymbolSet set = load->result();
+    // The workers are started from that thread too: the calling thread has
+    // the display to set up.
+    s.set = std::async(std::launch::async, [frames = std::move(frames)] {
+        SymbolSet set = SymbolSetLoad().result();
         if (frames && !set.canvases.empty())
             set.frames = frames(set.canvases);
         return set;
