@@ -32,7 +32,7 @@ QString linesPictureName(int button) {
     return QStringLiteral("%1.jpg").arg(2 * button - 1);
 }
 
-WindowPictures loadWindowPictures(qreal devicePixelRatio) {
+WindowPictures loadWindowPictures(qreal devicePixelRatio, const QString &folder) {
     WindowPictures pictures;
     pictures.devicePixelRatio = devicePixelRatio;
     const QString icon = QStringLiteral(":/reelora/icon.png");
@@ -43,7 +43,7 @@ WindowPictures loadWindowPictures(qreal devicePixelRatio) {
     pictures.arrowLeft =
         programPicture(QStringLiteral(":/reelora/arrow-left.png"), devicePixelRatio);
     for (int button = 1; button <= 5; ++button) {
-        const QString name = linesPictureName(button);
+        const QString name = QDir(folder).filePath(linesPictureName(button));
         platform::PictureLoad load = platform::loadPicture(name);
         if (!load.image) {
             pictures.lines.push_back(std::move(load));
@@ -66,9 +66,9 @@ void startLoadingWindowPictures() {
     s.folder = QDir::currentPath();
     // The image readers are found among Qt's plugins, which are looked for
     // once the application has been made; and so is the screen's ratio.
-    s.pictures = std::async(std::launch::async, [] {
+    s.pictures = std::async(std::launch::async, [folder = s.folder] {
         platform::waitForApplication();
-        return loadWindowPictures(platform::applicationScreenRatio());
+        return loadWindowPictures(platform::applicationScreenRatio(), folder);
     });
 }
 
@@ -80,5 +80,5 @@ WindowPictures takeWindowPictures(qreal devicePixelRatio) {
         if (s.folder == QDir::currentPath() && pictures.devicePixelRatio == devicePixelRatio)
             return pictures;
     }
-    return loadWindowPictures(devicePixelRatio);
+    return loadWindowPictures(devicePixelRatio, QDir::currentPath());
 }

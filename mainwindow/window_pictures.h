@@ -26,11 +26,11 @@ struct WindowPictures {
 // The lines buttons' picture files, from the first button to the last.
 QString linesPictureName(int button);
 
-// Reads and decodes them all now, the lines pictures from the current folder.
-WindowPictures loadWindowPictures(qreal devicePixelRatio);
-// Starts that on a thread, to be taken by the main window; the decoding then
-// goes on while the display is set up. Call it on the main thread before the
-// application object is made.
+// Reads and decodes them all now, the lines pictures from the given folder.
+WindowPictures loadWindowPictures(qreal devicePixelRatio, const QString &folder);
+// Starts that on a thread for the current folder, to be taken by the main
+// window; the decoding then goes on while the display is set up. Call it on
+// the main thread before the application object is made.
 void startLoadingWindowPictures();
 // The pictures started, when they were read from the current folder for this
 // ratio; else read now.

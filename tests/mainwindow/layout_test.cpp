@@ -6,6 +6,7 @@
 #include "window_fixture.h"
 
 #include "game/symbol_description.h"
+#include "mainwindow/window_pictures.h"
 #include "platform/graphical_button.h"
 #include "platform/line_overlay.h"
 #include "platform/media_player.h"
@@ -385,6 +386,34 @@ TEST_F(LayoutTest, MissingRequiredPictureIsReportedByNameAndFolder) {
         // No game was played, so none ends with a name entry.
         window_.reset();
         EXPECT_EQ(nameEntries_, 0);
+    }
+}
+
+// The pictures decoded while the display is set up are read from the folder
+// the game started in; a window made in another folder reads its own.
+TEST_F(LayoutTest, PicturesStartedEarlyServeOnlyTheFolderTheyCameFrom) {
+    QTemporaryDir started, other;
+    provideFiles(fewSymbols, QString(), started.path());
+    provideFiles(fewSymbols, QStringLiteral("5.jpg"), other.path());
+    for (const bool sameFolder : {true, false}) {
+        SCOPED_TRACE(sameFolder);
+        ASSERT_TRUE(QDir::setCurrent(started.path()));
+        startLoadingWindowPictures();
+        if (!sameFolder) {
+            ASSERT_TRUE(QDir::setCurrent(other.path()));
+        }
+        reportedErrors().clear();
+        makeWindow();
+        EXPECT_EQ(window_->Form_Load(), sameFolder);
+        if (sameFolder) {
+            EXPECT_TRUE(reportedErrors().empty());
+            EXPECT_FALSE(window_->controls().Commandlines[3]->picture().isNull());
+        } else {
+            ASSERT_EQ(reportedErrors().size(), 1u);
+            EXPECT_TRUE(reportedErrors()[0].contains(QStringLiteral("\"5.jpg\"")));
+            EXPECT_TRUE(reportedErrors()[0].contains(QDir::toNativeSeparators(other.path())));
+        }
+        window_.reset();
     }
 }
 
