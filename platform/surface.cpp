@@ -53,18 +53,57 @@ Surface::Surface(QWidget *parent) : QWidget(parent) {
 // drawing made for a denser screen keeps its device pixels and its ratio.
 void Surface::fitImageToSize() {
     const QSize wanted = size().expandedTo(QSize(1, 1));
-    if (!image_.isNull() && wanted == logicalSize(image_))
+    if (image_.isNull()) {
+        // What lay beyond the old size is background, as it is when pixels
+        // are widened; what lies beyond the new size is cut off for good.
+        const QRect kept(QPoint(0, 0), wanted);
+        std::vector<Fill> inside;
+        for (const Fill &fill : fills_)
+            if (const QRect area = fill.area & kept; !area.isEmpty())
+                inside.push_back({area, fill.colour});
+        fills_ = std::move(inside);
+        size_ = wanted;
         return;
-    const qreal ratio = image_.isNull() ? 1.0 : image_.devicePixelRatio();
+    }
+    if (wanted == logicalSize(image_))
+        return;
+    const qreal ratio = image_.devicePixelRatio();
     QImage fitted(devicePixels(wanted, ratio), QImage::Format_ARGB32_Premultiplied);
     fitted.fill(background_);
     opaque_ = background_.alpha() == 255;
-    if (!image_.isNull()) {
-        QPainter painter(&fitted);
-        painter.drawImage(QRect(QPoint(0, 0), image_.size()), image_, image_.rect());
-    }
+    QPainter painter(&fitted);
+    painter.drawImage(QRect(QPoint(0, 0), image_.size()), image_, image_.rect());
+    painter.end();
     fitted.setDevicePixelRatio(ratio);
     image_ = std::move(fitted);
+    size_ = wanted;
+}
+
+// The same pixels as filling an image with the background and each
+// rectangle in turn, which is what the drawing would have been all along.
+void Surface::makePixels() const {
+    if (!image_.isNull())
+        return;
+    QImage pixels(size_, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(background_);
+    if (!fills_.empty()) {
+        QPainter painter(&pixels);
+        for (const Fill &fill : fills_)
+            painter.fillRect(fill.area, fill.colour);
+    }
+    image_ = std::move(pixels);
+    fills_.clear();
+}
+
+QImage &Surface::image() {
+    makePixels();
+    opaque_ = false; // what is drawn on it now may leave holes
+    return image_;
+}
+
+const QImage &Surface::image() const {
+    makePixels();
+    return image_;
 }
 
 void Surface::setBackground(QColor colour) {
@@ -73,6 +112,7 @@ void Surface::setBackground(QColor colour) {
 }
 
 void Surface::setImage(const QImage &image) {
+    fills_.clear();
     image_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     opaque_ = allOpaque(image_);
     fitImageToSize();
@@ -85,6 +125,18 @@ void Surface::fillRect(int x1, int y1, int x2, int y2, QColor colour) {
     if (area.isEmpty())
         return;
     fitImageToSize();
+    if (image_.isNull() && colour.alpha() == 255 && fills_.size() < mostFills) {
+        const QRect whole(QPoint(0, 0), size_);
+        if (const QRect inside = area & whole; !inside.isEmpty()) {
+            // Whatever it covers is gone.
+            if (inside == whole)
+                fills_.clear();
+            fills_.push_back({inside, colour});
+        }
+        update(area);
+        return;
+    }
+    makePixels();
     QPainter painter(&image_);
     painter.fillRect(area, colour);
     painter.end();
@@ -105,6 +157,7 @@ void Surface::setPrintColour(QColor colour) {
 
 void Surface::print(const QString &text, bool endLine) {
     fitImageToSize();
+    makePixels();
     const QFontMetricsF metrics(font_, &image_);
     const QFontMetrics lineMetrics(font_, &image_);
     {
@@ -125,7 +178,14 @@ void Surface::print(const QString &text, bool endLine) {
 
 void Surface::clearDrawing() {
     fitImageToSize();
-    image_.fill(background_);
+    fills_.clear();
+    // Pixels for a denser screen keep their ratio.
+    if (background_.alpha() == 255 && (image_.isNull() || image_.devicePixelRatio() == 1.0))
+        image_ = QImage();
+    else {
+        makePixels();
+        image_.fill(background_);
+    }
     opaque_ = background_.alpha() == 255;
     cursor_ = QPointF(0, 0);
     printed_.clear();
@@ -136,6 +196,16 @@ void Surface::paintEvent(QPaintEvent *event) {
     fitImageToSize();
     QPainter painter(this);
     const QRect area = event->rect();
+    // On a screen of one device pixel per pixel the fills land on exactly
+    // the pixels they would cover in the drawing.
+    if (image_.isNull() && devicePixelRatio() == 1.0) {
+        painter.fillRect(area, background_);
+        for (const Fill &fill : fills_)
+            if (const QRect part = fill.area & area; !part.isEmpty())
+                painter.fillRect(part, fill.colour);
+        return;
+    }
+    makePixels();
     const qreal ratio = image_.devicePixelRatio();
     const QRectF source(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio);
     if (opaque_) {

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 QFont courier(double points) {
@@ -192,6 +195,93 @@ TEST(SurfaceDrawing, TheBackgroundShowsThroughTheHolesOfAPictureOrADrawing) {
     shown = surface.grab().toImage();
     EXPECT_EQ(shown.pixelColor(2, 2), QColor(Qt::red));
     EXPECT_EQ(shown.pixelColor(15, 5), QColor(Qt::yellow));
+}
+
+// What the surface shows is its drawing, however it was drawn: read before
+// its pixels are asked for, after, and with the drawing cut and widened by
+// resizing on the way.
+TEST(SurfaceDrawing, ShowsWhatItsDrawingHolds) {
+    struct Step {
+        const char *what;
+        std::function<void(platform::Surface &)> draw;
+    };
+    const QColor grey(224, 224, 224);
+    const std::vector<Step> steps{
+        {"only filled",
+         [](platform::Surface &s) {
+             s.fillRect(0, 0, 200, 60, Qt::black);
+             s.fillRect(150, 5, 20, 40, Qt::white); // corners swapped
+             s.fillRect(10, 50, 30, 70, QColor(0, 0, 255));
+         }},
+        {"filled over the edge, then cut and widened",
+         [](platform::Surface &s) {
+             s.fillRect(100, 20, 500, 500, Qt::red);
+             s.resize(120, 40);
+             s.resize(200, 100);
+             s.fillRect(0, 90, 200, 100, Qt::green);
+         }},
+        {"translucent fill over opaque ones",
+         [](platform::Surface &s) {
+             s.fillRect(0, 0, 100, 100, Qt::black);
+             s.fillRect(50, 0, 150, 100, QColor(255, 0, 0, 128));
+         }},
+        {"printed between fills",
+         [](platform::Surface &s) {
+             s.fillRect(0, 0, 200, 50, Qt::black);
+             s.setPrintFont(courier(12));
+             s.setPrintColour(Qt::white);
+             s.setPrintPosition(10, 10);
+             s.print(QStringLiteral("25 credits"));
+             s.fillRect(100, 0, 120, 100, Qt::yellow);
+         }},
+        {"cleared to a new background",
+         [grey](platform::Surface &s) {
+             s.fillRect(0, 0, 200, 100, Qt::black);
+             s.setBackground(grey);
+             s.fillRect(20, 20, 40, 40, Qt::white);
+         }},
+        {"many fills",
+         [](platform::Surface &s) {
+             for (int i = 0; i < 40; ++i)
+                 s.fillRect(i * 5, 0, i * 5 + 3, 100 - i, QColor(i * 6, 255 - i * 6, 0));
+         }},
+        {"covered wholly",
+         [](platform::Surface &s) {
+             s.fillRect(10, 10, 20, 20, Qt::red);
+             s.fillRect(0, 0, 200, 100, Qt::blue);
+             s.fillRect(30, 30, 60, 60, Qt::white);
+         }},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        platform::Surface surface;
+        surface.resize(200, 100);
+        surface.setBackground(QColor(10, 120, 10));
+        step.draw(surface);
+        const QImage shownFirst = surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawing = surface.image().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(drawing.size(), QSize(200, 100));
+        EXPECT_EQ(shownFirst, drawing);
+        EXPECT_EQ(surface.grab().toImage().convertToFormat(QImage::Format_RGB32), drawing);
+    }
+
+    // The fill cut by the smaller size of a shown surface does not come back
+    // when the surface grows again; the background fills what was never
+    // drawn.
+    platform::Surface surface;
+    surface.resize(200, 100);
+    surface.setBackground(grey);
+    surface.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
+    surface.fillRect(100, 20, 500, 500, Qt::red);
+    surface.resize(120, 40);
+    surface.resize(200, 100);
+    const QImage shown = surface.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(110, 30), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(110, 60), grey);
+    EXPECT_EQ(shown.pixelColor(150, 30), grey);
+    EXPECT_EQ(surface.image().pixelColor(110, 39), QColor(Qt::red));
+    EXPECT_EQ(surface.image().pixelColor(110, 40), grey);
 }
 
 TEST(StretchImage, RepaintsOnlyWhenItsPictureChanges) {
