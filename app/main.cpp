@@ -7,6 +7,7 @@
 #include "game/shared_state.h"
 #include "mainwindow/window_pictures.h"
 #include "platform/early_work.h"
+#include "platform/memory_use.h"
 #include "platform/player_files.h"
 #include "platform/symbol_set.h"
 #include "tools/make-assets/assets.h"
@@ -16,12 +17,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <future>
 
 int main(int argc, char **argv) {
+    platform::keepHeapsSmall();
     // Before anything asks for a path: the player's files and settings are
     // kept under this name, with no organisation.
     QCoreApplication::setApplicationName(QStringLiteral("reelora"));
@@ -65,6 +68,9 @@ int main(int argc, char **argv) {
         return windows.mainWindow->Form_Load();
     });
     splash->setAttribute(Qt::WA_DeleteOnClose);
+    // Start-up is over once the splash has gone with its picture.
+    QObject::connect(splash, &QObject::destroyed, &app,
+                     [] { QTimer::singleShot(0, &platform::returnFreedMemory); });
     if (!splash->Form_Load()) {
         // The main window has already said which file is missing, and where.
         delete splash.data();
