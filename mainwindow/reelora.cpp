@@ -691,7 +691,7 @@ void reelora::display() {
     c_.Text3->show();
     updateScaleCommands();
     show();
-    platform::loadSoundAfterFirstPaint(this);
+    platform::loadSoundOnFirstInput(this);
     drawlines(1);
     c_.Command1->setFocus();
     loadimages();

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSet>
-#include <QTimer>
 #include <QWidget>
 
 #include <dlfcn.h>
@@ -69,23 +68,31 @@ void startSoundLoader() {
     soundLoader = std::jthread([] { soundModule(); });
 }
 
-// Waits for the first paint of a window and then starts the loader.
-class FirstPaintWatch final : public QObject {
+// Waits for the player's first press of a key or a mouse button, or turn of
+// the wheel, anywhere in the game, and then starts the loader. Every sound
+// answers something the player does, so the libraries are not held while
+// the game merely waits, and they load between a press and its click.
+class FirstInputWatch final : public QObject {
 public:
-    explicit FirstPaintWatch(QWidget *window) : QObject(window) {
-        window->installEventFilter(this);
+    explicit FirstInputWatch(QWidget *window) : QObject(window) {
+        QCoreApplication::instance()->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        // The window is painted while this update request is handled; the
-        // queued call comes after it.
-        if (event->type() == QEvent::UpdateRequest) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                startSoundLoader();
-                deleteLater();
-            });
+    bool eventFilter(QObject *, QEvent *event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+            QCoreApplication::instance()->removeEventFilter(this);
+            startSoundLoader();
+            deleteLater();
+            break;
+        default:
+            break;
         }
         return false;
     }
@@ -153,9 +160,9 @@ void MediaPlayer::play() {
     output_->play(path, playCount_);
 }
 
-void loadSoundAfterFirstPaint(QWidget *window) {
+void loadSoundOnFirstInput(QWidget *window) {
     if (window)
-        new FirstPaintWatch(window);
+        new FirstInputWatch(window);
 }
 
 } // namespace platform

@@ -51,10 +51,11 @@ private:
 };
 
 // Loads the sound module, and Qt Multimedia with it, on a thread of its own
-// once `window` has been painted for the first time: neither delays the
-// first picture, and the first sound seldom waits for them. A sound asked
-// for earlier loads the module itself.
-void loadSoundAfterFirstPaint(QWidget *window);
+// once the player first presses a key or a mouse button (or turns the
+// wheel) while `window` is there: neither delays the first picture nor is
+// held by a game that waits for its player, and the first sound seldom
+// waits for them. A sound asked for earlier loads the module itself.
+void loadSoundOnFirstInput(QWidget *window);
 
 // Where the sound module is looked for, in order, by a program whose
 // executable lies in `executableFolder`: beside it (the build's game folder),

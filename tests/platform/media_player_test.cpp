@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -253,6 +254,29 @@ TEST(MediaPlayer, KeepsItsSettingsAndReturnsAtOnce) {
     player.put(platform::MediaPlayer::dispatchPlayCount, 0);
     EXPECT_EQ(player.playCount(), 1) << "a sound plays at least once";
     QDir::setCurrent(previous);
+}
+
+// Qt Multimedia comes with the sound module: a game that only waits for its
+// player holds neither, and the first key the player presses loads them.
+TEST(MediaPlayer, LoadsTheSoundModuleOnlyOnceThePlayerActs) {
+    const auto multimediaLoaded = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
+    };
+    if (multimediaLoaded())
+        GTEST_SKIP() << "an earlier test of this process has loaded the sound module";
+    QWidget window;
+    window.resize(200, 100);
+    platform::loadSoundOnFirstInput(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(300); // painted, and the event loop idle
+    EXPECT_FALSE(multimediaLoaded()) << "loaded while the game waits";
+    QTest::mouseMove(&window, QPoint(50, 50));
+    QTest::qWait(100);
+    EXPECT_FALSE(multimediaLoaded()) << "loaded by a pointer passing over the window";
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor(multimediaLoaded, 10000)) << "not loaded by a key press";
 }
 
 } // namespace
