@@ -8,6 +8,7 @@
 #include "mainwindow/window_pictures.h"
 #include "platform/early_work.h"
 #include "platform/memory_use.h"
+#include "platform/picture_module.h"
 #include "platform/player_files.h"
 #include "platform/symbol_set.h"
 #include "tools/make-assets/assets.h"
@@ -51,6 +52,10 @@ int main(int argc, char **argv) {
     // The generator's state takes a word of the system's entropy at a time.
     std::future<game::MersenneRandom> seeding =
         std::async(std::launch::async, [] { return game::MersenneRandom(); });
+    // The libraries that convert the pictures load meanwhile as well, once
+    // the threads are made: while a thread loads a library, making a thread
+    // or looking up a symbol waits for it.
+    platform::startLoadingPictureModule();
     platform::skipMissingSessionBus();
     QApplication app(argc, argv);
     platform::applicationMade();

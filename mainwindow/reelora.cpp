@@ -15,6 +15,7 @@
 #include "platform/media_player.h"
 #include "platform/menu_shortcuts.h"
 #include "platform/picture.h"
+#include "platform/picture_module.h"
 #include "platform/player_files.h"
 #include "platform/surface.h"
 #include "platform/symbol_set.h"
@@ -396,6 +397,8 @@ bool reelora::Form_Load() {
     // The random source is seeded by its owner.
     state_.bothways = false;
     prepareLineShapes();
+    if (!loadPictureModule())
+        return false;
     if (!loadLinesPictures())
         return false;
     layOutCreditsButtons();
@@ -456,15 +459,26 @@ void reelora::layOutCells() {
     }
 }
 
-void reelora::reportStartFailure(const QString &what, const QString &file, const QString &reason) {
-    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+void reelora::reportStartFailure(const QString &what, const QString &file, const QString &reason,
+                                 const QString &folder) {
     QString message = platform::asSentence(
         QStringLiteral("%1 \"%2\" cannot be loaded from the folder \"%3\", so the game cannot "
                        "start")
-            .arg(what, file, folder));
+            .arg(what, file,
+                 QDir::toNativeSeparators(folder.isEmpty() ? QDir::currentPath() : folder)));
     if (!reason.isEmpty())
         message += QLatin1Char(' ') + platform::asSentence(reason);
     platform::reportError(this, QString::fromUtf8(reelora_build::title), message);
+}
+
+// Every picture of the game is drawn or checked by the libraries of the
+// picture module, which the game does not link.
+bool reelora::loadPictureModule() {
+    const std::optional<platform::PictureModuleFailure> failure = platform::pictureModuleFailure();
+    if (failure)
+        reportStartFailure(QStringLiteral("the picture module"), failure->file, failure->reason,
+                           failure->folder);
+    return !failure;
 }
 
 bool reelora::loadLinesPictures() {

@@ -153,7 +153,11 @@ private:
     void setTabOrders();
     void createMenu();
     void createViewMenu();
-    void reportStartFailure(const QString &what, const QString &file, const QString &reason);
+    // Names the folder the file was looked for in, the current one unless
+    // another is given.
+    void reportStartFailure(const QString &what, const QString &file, const QString &reason,
+                            const QString &folder = {});
+    bool loadPictureModule();
     void prepareLineShapes();
     bool loadLinesPictures();
     void layOutCreditsButtons();

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/emf_records.h"
 
+#include "platform/picture_converter.h"
+#include "platform/picture_module.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
 #include <uemf.h>
-#include <uemf_safe.h>
 
 #include <algorithm>
 #include <cmath>
@@ -427,6 +429,7 @@ EmfCheck checkEmfRecords(const QByteArray &bytes) {
     qsizetype at = 0;
     bool first = true;
     std::uint64_t records = 0, recordsWork = 0, points = 0, glyphs = 0, pixels = 0;
+    PictureConverter *converter = nullptr;
     while (true) {
         if (bytes.size() - at < 8)
             return refuse(QStringLiteral("the file ends before its end-of-file record"));
@@ -445,7 +448,10 @@ EmfCheck checkEmfRecords(const QByteArray &bytes) {
             return refuse(arc);
         if (const QString bitmaps = checkBitmaps(bytes, at, type, size, pixels); !bitmaps.isEmpty())
             return refuse(bitmaps);
-        if (!U_emf_record_safe(bytes.constData() + at))
+        // libuemf's own checks of the record, from the picture module.
+        if (!converter && !(converter = pictureConverter()))
+            return refuse(pictureModuleFailure().value_or(PictureModuleFailure{}).clause());
+        if (!converter->emfRecordSafe(bytes.constData() + at))
             return refuse(QStringLiteral("a record at byte %1 is malformed").arg(at));
         ++records;
         recordsWork += recordWork(type);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/media_player.h"
 
+#include "platform/game_modules.h"
 #include "platform/sound_output.h"
 
 #include <QCoreApplication>
@@ -101,15 +102,7 @@ protected:
 } // namespace
 
 QStringList soundModuleFolders(const QString &executableFolder) {
-    QStringList folders{
-        executableFolder,
-        QDir::cleanPath(QDir(executableFolder).filePath(QStringLiteral(REELORA_LIB_FROM_BINDIR)))};
-    // An installed game never looks into the build folder: whoever could
-    // create that folder on the player's machine would run code in the game.
-    const QString buildRoot = QFileInfo(QStringLiteral(REELORA_BUILD_ROOT)).canonicalFilePath();
-    if (!buildRoot.isEmpty() && executableFolder.startsWith(buildRoot + QLatin1Char('/')))
-        folders.append(QStringLiteral(REELORA_SOUND_BUILD_DIR));
-    return folders;
+    return gameModuleFolders(executableFolder);
 }
 
 MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent) {}

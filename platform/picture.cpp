@@ -2,24 +2,18 @@
 #include "platform/picture.h"
 
 #include "platform/emf_records.h"
+#include "platform/picture_converter.h"
+#include "platform/picture_module.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
-
-#include <emf2svg.h>
-
-#include <cstdio> // jpeglib.h needs FILE
-#include <jpeglib.h>
 
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
-#include <csetjmp>
-#include <cstdlib>
 #include <mutex>
 #include <new>
 
@@ -29,10 +23,6 @@
 
 namespace platform {
 namespace {
-
-// The converter reads past the end of what it is given; these zero bytes
-// are what it finds there instead of someone else's memory.
-constexpr qsizetype kConverterSlack = 256;
 
 PictureLoad failed(const QString &why) {
     return PictureLoad{std::nullopt, why};
@@ -118,59 +108,10 @@ std::uint64_t workBoundForFile(qsizetype fileBytes) {
     return 2 * bytes + bytes / kBytesPerWork + 1024;
 }
 
-// libjpeg reports a fatal error by calling error_exit, which must not
-// return; warnings (corrupt data, a missing end) are only counted.
-struct JpegErrors {
-    jpeg_error_mgr manager;
-    std::jmp_buf jump;
-};
-
-[[noreturn]] void jpegFatal(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<JpegErrors *>(info->err)->jump, 1);
-}
-
-void jpegMessage(j_common_ptr info, int level) {
-    if (level < 0)
-        ++info->err->num_warnings;
-}
-
-void jpegSilent(j_common_ptr) {}
-
-enum class JpegVerdict { whole, corrupt, tooLarge, unreadable };
-
-// Decodes every scan line as Qt's reader would, to learn what its JPEG
-// plugin only logs: whether libjpeg met corrupt data on the way. Nothing
-// here may own a destructor, since a fatal error jumps out of libjpeg.
-JpegVerdict checkJpegData(const QByteArray &bytes) {
-    jpeg_decompress_struct info{};
-    JpegErrors errors{};
-    info.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = jpegFatal;
-    errors.manager.emit_message = jpegMessage;
-    errors.manager.output_message = jpegSilent;
-    if (setjmp(errors.jump)) {
-        jpeg_destroy_decompress(&info);
-        return JpegVerdict::unreadable;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(bytes.constData()),
-                 static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&info, TRUE);
-    if (info.image_width > unsigned(kMaxPictureSide) ||
-        info.image_height > unsigned(kMaxPictureSide)) {
-        jpeg_destroy_decompress(&info);
-        return JpegVerdict::tooLarge;
-    }
-    jpeg_start_decompress(&info);
-    // From libjpeg's own pool, which jpeg_destroy_decompress frees.
-    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                               info.output_width * info.output_components, 1);
-    while (info.output_scanline < info.output_height)
-        jpeg_read_scanlines(&info, row, 1);
-    jpeg_finish_decompress(&info);
-    const bool corrupt = errors.manager.num_warnings > 0;
-    jpeg_destroy_decompress(&info);
-    return corrupt ? JpegVerdict::corrupt : JpegVerdict::whole;
+// The libraries that convert pictures come with the picture module; a load
+// that needs them and cannot have them fails with the module's reason.
+PictureLoad withoutModule() {
+    return failed(pictureModuleFailure().value_or(PictureModuleFailure{}).clause());
 }
 
 // A JPEG whose end-of-image marker never comes after its last scan was cut
@@ -186,7 +127,10 @@ PictureLoad loadRaster(const QByteArray &bytes, QSize visible) {
     if (bytes.startsWith(QByteArrayView("\xFF\xD8", 2))) {
         if (!jpegLooksComplete(bytes))
             return failed(QStringLiteral("the JPEG picture is truncated"));
-        switch (checkJpegData(bytes)) {
+        PictureConverter *converter = pictureConverter();
+        if (!converter)
+            return withoutModule();
+        switch (converter->checkJpeg(bytes)) {
         case JpegVerdict::whole:
             break;
         case JpegVerdict::corrupt:
@@ -220,70 +164,31 @@ PictureLoad loadRaster(const QByteArray &bytes, QSize visible) {
     return PictureLoad{image, {}};
 }
 
-QByteArray convertToSvg(const QByteArray &bytes, const EmfLayout &layout, bool *ok) {
-    QByteArray input = bytes.left(layout.length);
-    input.append(QByteArray(kConverterSlack, '\0'));
-
-    // The converter maps the bounds' left edge to 0 and scales by the image
-    // width over (right - left), which is one less than the number of device
-    // pixels; this width makes the whole bounds fill the picture's own size.
-    const double boundsWidth = double(layout.boundsRight) - layout.boundsLeft;
-    const double boundsHeight = double(layout.boundsBottom) - layout.boundsTop;
-    const double scale = std::min(layout.ownSize.width() / (boundsWidth + 1),
-                                  layout.ownSize.height() / (boundsHeight + 1));
-
-    char noNameSpace[] = "";
-    generatorOptions options{};
-    options.nameSpace = noNameSpace;
-    options.verbose = false;
-    options.emfplus = false;
-    options.svgDelimiter = true;
-    options.imgWidth = scale * boundsWidth;
-    options.imgHeight = 0;
-
-    char *svg = nullptr;
-    size_t svgLength = 0;
-    const int result =
-        emf2svg(input.data(), static_cast<size_t>(layout.length), &svg, &svgLength, &options);
-    QByteArray out;
-    if (svg != nullptr) {
-        out = QByteArray(svg, static_cast<qsizetype>(svgLength));
-        std::free(svg);
-    }
-    *ok = result == 1 && !out.isEmpty();
-    return out;
-}
-
 PictureLoad drawEmf(const QByteArray &bytes, const EmfLayout &layout, QColor background,
                     QSize visible, qreal devicePixelRatio) {
-    bool converted = false;
-    const QByteArray svg = convertToSvg(bytes, layout, &converted);
-    if (!converted)
-        return failed(QStringLiteral("the EMF picture cannot be converted"));
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid())
-        return failed(QStringLiteral("the EMF picture cannot be drawn"));
-
+    PictureConverter *converter = pictureConverter();
+    if (!converter)
+        return withoutModule();
     // Only what will be shown is drawn: a picture larger than the canvas it
     // is meant for costs no more memory than the canvas.
     const QSize drawn = visible.isValid() ? layout.ownSize.boundedTo(visible) : layout.ownSize;
-    const QSize device = devicePixels(drawn, devicePixelRatio);
-    if (device.width() > kMaxPictureSide || device.height() > kMaxPictureSide)
+    EmfDrawing drawing = converter->drawEmf(
+        bytes, layout, background, devicePixels(drawn, devicePixelRatio), devicePixelRatio);
+    switch (drawing.outcome) {
+    case EmfDrawing::Outcome::drawn:
+        break;
+    case EmfDrawing::Outcome::notConverted:
+        return failed(QStringLiteral("the EMF picture cannot be converted"));
+    case EmfDrawing::Outcome::notDrawn:
+        return failed(QStringLiteral("the EMF picture cannot be drawn"));
+    case EmfDrawing::Outcome::tooLarge:
         return failed(QStringLiteral("the picture is larger than %1 × %1 pixels on this screen")
                           .arg(kMaxPictureSide));
-    QImage image(device, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
+    case EmfDrawing::Outcome::outOfMemory:
         return outOfMemory();
-    image.fill(background);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipRect(image.rect());
-    // One SVG unit per pixel of the picture's own size, from the top-left;
-    // what lies outside is cut.
-    renderer.render(&painter, QRectF(QPointF(0, 0), renderer.viewBoxF().size() * devicePixelRatio));
-    painter.end();
-    image.setDevicePixelRatio(devicePixelRatio);
-    return PictureLoad{image, {}};
+    }
+    drawing.image.setDevicePixelRatio(devicePixelRatio);
+    return PictureLoad{std::move(drawing.image), {}};
 }
 
 PictureLoad loadEmfWithin(const QByteArray &bytes, QColor background, QSize visible,

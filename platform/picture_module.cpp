@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "platform/picture_module.h"
+
+#include "platform/game_modules.h"
+#include "platform/picture_converter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <dlfcn.h>
+
+#include <mutex>
+#include <thread>
+
+namespace platform {
+namespace {
+
+struct ModuleLoad {
+    std::once_flag tried;
+    PictureConverter *converter = nullptr;
+    std::optional<PictureModuleFailure> failure;
+};
+
+// Defined before the loader thread, which uses it: the thread is joined
+// first when the program ends.
+ModuleLoad moduleLoad;
+std::jthread loader;
+
+QString quotedList(const QStringList &folders) {
+    QStringList quoted;
+    for (const QString &folder : folders)
+        quoted.append(QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(folder)));
+    if (quoted.size() < 2)
+        return quoted.join(QString());
+    const QString last = quoted.takeLast();
+    return QStringLiteral("%1 and %2").arg(quoted.join(QStringLiteral(", ")), last);
+}
+
+// Tried in every folder in turn; the first refusal is the one reported.
+void loadModule(ModuleLoad &load) {
+    const QString file = QStringLiteral(REELORA_PICTURE_MODULE);
+    QStringList folders =
+        gameModuleFolders(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
+    for (const QString &folder : folders) {
+        const QString path = QDir(folder).filePath(file);
+        if (!QFileInfo(path).isFile())
+            continue;
+        void *module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!module) {
+            if (!load.failure)
+                load.failure =
+                    PictureModuleFailure{file, folder, QString::fromLocal8Bit(dlerror())};
+            continue;
+        }
+        const auto make =
+            reinterpret_cast<MakePictureConverter>(dlsym(module, makePictureConverterName));
+        if (!make) {
+            dlclose(module);
+            if (!load.failure)
+                load.failure = PictureModuleFailure{
+                    file, folder,
+                    QStringLiteral("it lacks %1").arg(QLatin1String(makePictureConverterName))};
+            continue;
+        }
+        load.converter = make();
+        load.failure.reset();
+        return;
+    }
+    if (load.failure)
+        return;
+    // Named where it belongs: in the build for a program of the build,
+    // else in the installed library folder.
+    const QString belongs = folders.last();
+    folders.removeAll(belongs);
+    folders.removeDuplicates();
+    QString reason = QStringLiteral("it is not there");
+    if (!folders.isEmpty())
+        reason +=
+            QStringLiteral(", nor in the folder%1 %2")
+                .arg(folders.size() > 1 ? QStringLiteral("s") : QString(), quotedList(folders));
+    load.failure = PictureModuleFailure{file, belongs, reason};
+}
+
+} // namespace
+
+void startLoadingPictureModule() {
+    if (!loader.joinable())
+        loader = std::jthread([] { pictureConverter(); });
+}
+
+PictureConverter *pictureConverter() {
+    std::call_once(moduleLoad.tried, [] { loadModule(moduleLoad); });
+    return moduleLoad.converter;
+}
+
+std::optional<PictureModuleFailure> pictureModuleFailure() {
+    pictureConverter();
+    return moduleLoad.failure;
+}
+
+} // namespace platform
