@@ -3,17 +3,35 @@
 
 #include "platform/early_work.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImageReader>
 
 #include <future>
 
 namespace {
 
+// The program carries its own pictures as PNG files: read as that, without
+// asking every image plugin whether it knows them.
+QImage programImage(const QString &path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 // One of the program's own pictures, drawn for a screen of the given ratio
 // when the program carries a variant for it.
-QImage programPicture(const QString &path, qreal devicePixelRatio) {
-    return platform::pictureForScreen(QImage(path), path, devicePixelRatio,
-                                      [](const QString &variant) { return QImage(variant); });
+QImage programPicture(const QImage &own, const QString &path, qreal devicePixelRatio) {
+    return platform::pictureForScreen(own, path, devicePixelRatio, programImage);
+}
+
+// Qt's menu bar reads a picture of its style's by content, which loads every
+// image plugin there is to ask each whether it knows the bytes; asking them
+// here, on the loading thread, spares the window that wait.
+void loadImagePlugins() {
+    QBuffer nothing;
+    nothing.open(QIODevice::ReadOnly);
+    (void)QImageReader(&nothing).format();
 }
 
 struct Started {
@@ -36,12 +54,12 @@ WindowPictures loadWindowPictures(qreal devicePixelRatio, const QString &folder)
     WindowPictures pictures;
     pictures.devicePixelRatio = devicePixelRatio;
     const QString icon = QStringLiteral(":/reelora/icon.png");
-    pictures.icon = QImage(icon);
-    pictures.iconForScreen = programPicture(icon, devicePixelRatio);
-    pictures.arrowRight =
-        programPicture(QStringLiteral(":/reelora/arrow-right.png"), devicePixelRatio);
-    pictures.arrowLeft =
-        programPicture(QStringLiteral(":/reelora/arrow-left.png"), devicePixelRatio);
+    pictures.icon = programImage(icon);
+    pictures.iconForScreen = programPicture(pictures.icon, icon, devicePixelRatio);
+    const QString right = QStringLiteral(":/reelora/arrow-right.png");
+    pictures.arrowRight = programPicture(programImage(right), right, devicePixelRatio);
+    const QString left = QStringLiteral(":/reelora/arrow-left.png");
+    pictures.arrowLeft = programPicture(programImage(left), left, devicePixelRatio);
     for (int button = 1; button <= 5; ++button) {
         const QString name = QDir(folder).filePath(linesPictureName(button));
         platform::PictureLoad load = platform::loadPicture(name);
@@ -68,7 +86,9 @@ void startLoadingWindowPictures() {
     // once the application has been made; and so is the screen's ratio.
     s.pictures = std::async(std::launch::async, [folder = s.folder] {
         platform::waitForApplication();
-        return loadWindowPictures(platform::applicationScreenRatio(), folder);
+        WindowPictures pictures = loadWindowPictures(platform::applicationScreenRatio(), folder);
+        loadImagePlugins();
+        return pictures;
     });
 }
 

@@ -121,6 +121,30 @@ bool jpegLooksComplete(const QByteArray &bytes) {
     return lastScan >= 0 && bytes.indexOf(QByteArrayView("\xFF\xD9", 2), lastScan + 2) >= 0;
 }
 
+// The format a picture's first bytes name, for the common ones; empty for
+// the others, which are recognised by their content.
+QByteArray formatOfContent(const QByteArray &bytes) {
+    if (bytes.startsWith(QByteArrayView("\xFF\xD8", 2)))
+        return QByteArrayLiteral("jpeg");
+    if (bytes.startsWith(QByteArrayView("\x89PNG\r\n\x1A\n", 8)))
+        return QByteArrayLiteral("png");
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
+        return QByteArrayLiteral("gif");
+    if (bytes.startsWith("BM"))
+        return QByteArrayLiteral("bmp");
+    return {};
+}
+
+// A reader of the picture in `buffer`. Told the format, it goes straight to
+// the one reader of that format, instead of loading every image plugin to ask
+// each whether it knows the bytes.
+void readAs(QImageReader &reader, const QByteArray &format) {
+    if (format.isEmpty())
+        return;
+    reader.setFormat(format);
+    reader.setAutoDetectImageFormat(false);
+}
+
 PictureLoad loadRaster(const QByteArray &bytes, QSize visible) {
     if (bytes.isEmpty())
         return failed(QStringLiteral("the file is empty"));
@@ -146,6 +170,7 @@ PictureLoad loadRaster(const QByteArray &bytes, QSize visible) {
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    readAs(reader, formatOfContent(bytes));
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide))
         return failed(
@@ -227,7 +252,9 @@ PictureLoad loadFile(const QString &path, QColor background, QSize visible,
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    const QSize size = QImageReader(&buffer).size();
+    QImageReader reader(&buffer);
+    readAs(reader, formatOfContent(bytes));
+    const QSize size = reader.size();
     if (size.isValid())
         reservation.growTo(std::uint64_t(size.width()) * std::uint64_t(size.height()) /
                            kPixelsPerWork);
