@@ -12,7 +12,7 @@ namespace {
 constexpr int ownMappingFrom = 128 * 1024;
 // What a heap keeps at its top for the next blocks before it gives the
 // rest back.
-constexpr int heapReserve = 64 * 1024;
+constexpr int heapReserve = 16 * 1024;
 
 } // namespace
 
