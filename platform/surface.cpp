@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -197,12 +198,18 @@ void Surface::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     const QRect area = event->rect();
     // On a screen of one device pixel per pixel the fills land on exactly
-    // the pixels they would cover in the drawing.
+    // the pixels they would cover in the drawing; each pixel is painted
+    // once, in the colour of the last fill over it.
     if (image_.isNull() && devicePixelRatio() == 1.0) {
-        painter.fillRect(area, background_);
-        for (const Fill &fill : fills_)
-            if (const QRect part = fill.area & area; !part.isEmpty())
-                painter.fillRect(part, fill.colour);
+        QRegion rest(area);
+        for (auto fill = fills_.rbegin(); fill != fills_.rend() && !rest.isEmpty(); ++fill) {
+            const QRegion part = rest.intersected(fill->area);
+            for (const QRect &piece : part)
+                painter.fillRect(piece, fill->colour);
+            rest -= part;
+        }
+        for (const QRect &piece : rest)
+            painter.fillRect(piece, background_);
         return;
     }
     makePixels();
