@@ -55,6 +55,8 @@ Surface::Surface(QWidget *parent) : QWidget(parent) {
 void Surface::fitImageToSize() {
     const QSize wanted = size().expandedTo(QSize(1, 1));
     if (image_.isNull()) {
+        if (wanted == size_)
+            return;
         // What lay beyond the old size is background, as it is when pixels
         // are widened; what lies beyond the new size is cut off for good.
         const QRect kept(QPoint(0, 0), wanted);
