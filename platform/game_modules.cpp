@@ -2,7 +2,10 @@
 #include "platform/game_modules.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <dlfcn.h>
 
 namespace platform {
 
@@ -16,6 +19,27 @@ QStringList gameModuleFolders(const QString &executableFolder) {
     if (!buildRoot.isEmpty() && executableFolder.startsWith(buildRoot + QLatin1Char('/')))
         folders.append(QStringLiteral(REELORA_MODULE_BUILD_DIR));
     return folders;
+}
+
+GameModule openGameModule(const QString &file, const char *entryName) {
+    GameModule module;
+    module.folders = gameModuleFolders(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
+    for (const QString &folder : module.folders) {
+        const QString path = QDir(folder).filePath(file);
+        if (!QFileInfo(path).isFile())
+            continue;
+        void *library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            module.refusals.push_back({folder, path, QString::fromLocal8Bit(dlerror())});
+            continue;
+        }
+        // The module stays loaded to the end.
+        if ((module.entry = dlsym(library, entryName)))
+            return module;
+        dlclose(library);
+        module.refusals.push_back({folder, path, QString()});
+    }
+    return module;
 }
 
 } // namespace platform

@@ -12,8 +12,6 @@
 #include <QSet>
 #include <QWidget>
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
@@ -29,22 +27,17 @@ MakeSoundOutput makeSoundOutput = nullptr;
 // for it. The module stays loaded to the end.
 MakeSoundOutput soundModule() {
     std::call_once(soundModuleLoaded, [] {
+        const GameModule module =
+            openGameModule(QStringLiteral(REELORA_SOUND_MODULE), makeSoundOutputName);
+        if ((makeSoundOutput = reinterpret_cast<MakeSoundOutput>(module.entry)))
+            return;
         QString why = QStringLiteral("it is not installed");
-        for (const QString &folder :
-             soundModuleFolders(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath())) {
-            const QString path = QDir(folder).filePath(QStringLiteral(REELORA_SOUND_MODULE));
-            if (!QFileInfo(path).isFile())
-                continue;
-            void *module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-            if (!module) {
-                why = QString::fromLocal8Bit(dlerror());
-                continue;
-            }
-            if (auto make = reinterpret_cast<MakeSoundOutput>(dlsym(module, makeSoundOutputName))) {
-                makeSoundOutput = make;
-                return;
-            }
-            why = QStringLiteral("%1 lacks %2").arg(path, QLatin1String(makeSoundOutputName));
+        if (!module.refusals.empty()) {
+            const GameModule::Refusal &last = module.refusals.back();
+            why = last.loaderError.isEmpty()
+                      ? QStringLiteral("%1 lacks %2")
+                            .arg(last.path, QLatin1String(makeSoundOutputName))
+                      : last.loaderError;
         }
         std::fprintf(stderr,
                      "reelora: the sound module cannot be loaded (%s); playing without sound\n",

@@ -5,10 +5,6 @@
 #include "platform/picture_converter.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-#include <dlfcn.h>
 
 #include <mutex>
 #include <thread>
@@ -40,37 +36,23 @@ QString quotedList(const QStringList &folders) {
 // Tried in every folder in turn; the first refusal is the one reported.
 void loadModule(ModuleLoad &load) {
     const QString file = QStringLiteral(REELORA_PICTURE_MODULE);
-    QStringList folders =
-        gameModuleFolders(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
-    for (const QString &folder : folders) {
-        const QString path = QDir(folder).filePath(file);
-        if (!QFileInfo(path).isFile())
-            continue;
-        void *module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!module) {
-            if (!load.failure)
-                load.failure =
-                    PictureModuleFailure{file, folder, QString::fromLocal8Bit(dlerror())};
-            continue;
-        }
-        const auto make =
-            reinterpret_cast<MakePictureConverter>(dlsym(module, makePictureConverterName));
-        if (!make) {
-            dlclose(module);
-            if (!load.failure)
-                load.failure = PictureModuleFailure{
-                    file, folder,
-                    QStringLiteral("it lacks %1").arg(QLatin1String(makePictureConverterName))};
-            continue;
-        }
-        load.converter = make();
-        load.failure.reset();
+    const GameModule module = openGameModule(file, makePictureConverterName);
+    if (module.entry) {
+        load.converter = reinterpret_cast<MakePictureConverter>(module.entry)();
         return;
     }
-    if (load.failure)
+    if (!module.refusals.empty()) {
+        const GameModule::Refusal &first = module.refusals.front();
+        load.failure = PictureModuleFailure{
+            file, first.folder,
+            first.loaderError.isEmpty()
+                ? QStringLiteral("it lacks %1").arg(QLatin1String(makePictureConverterName))
+                : first.loaderError};
         return;
+    }
     // Named where it belongs: in the build for a program of the build,
     // else in the installed library folder.
+    QStringList folders = module.folders;
     const QString belongs = folders.last();
     folders.removeAll(belongs);
     folders.removeDuplicates();
