@@ -86,6 +86,12 @@ void creditsdeck::Form_Activate() {
             Textdata[i]->setReadOnly(false);
             // A first-time player is told what the empty row is for.
             Textdata[i]->setPlaceholderText(QStringLiteral("type your name, then Enter"));
+            // A screen reader says the balance and the rank before the hint.
+            Textdata[i]->setAccessibleName(
+                tr("balance %1, rank %2 of %3")
+                    .arg(QString::fromStdString(shared_.totalcredits.text()))
+                    .arg(i + 1)
+                    .arg(winnersCount));
             Textdata[i]->setFocus();
             if (fromFile_) {
                 Textdata[i]->setText(QString(22, QChar(' ')) +
