@@ -173,7 +173,6 @@ void reelora::showNameEntryOnce() {
 void reelora::createControls() {
     createBackground();
     c_.announcement = new platform::Announcement(c_.background);
-    platform::leaveKeypadEnterToScreenReader();
     createLabels();
     createCells();
     createPictureBoxes();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/graphical_button.h"
 
+#include "platform/screen_reader.h"
+
 #include "platform/picture.h"
 
 #include <QFontMetrics>
@@ -55,6 +57,10 @@ void GraphicalButton::setPicture(const QImage &picture) {
 // A command button of the desktop is pressed by Enter as well as by Space;
 // Enter presses it as the key goes down, and holding it down presses it once.
 void GraphicalButton::keyPressEvent(QKeyEvent *event) {
+    if (keypadEnterBelongsToScreenReader(event)) {
+        event->ignore();
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
         if (!event->isAutoRepeat() && isEnabled())

@@ -3,7 +3,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
@@ -31,31 +30,6 @@ QAccessibleInterface *announcementAccessible(const QString &className, QObject *
         return new AnnouncementAccessible(static_cast<Announcement *>(object));
     return nullptr;
 }
-
-bool isKeypadEnter(const QEvent *event) {
-    const auto type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
-        return false;
-    const auto *key = static_cast<const QKeyEvent *>(event);
-    return key->key() == Qt::Key_Enter && key->modifiers().testFlag(Qt::KeypadModifier);
-}
-
-class KeypadEnterFilter : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (!isKeypadEnter(event))
-            return false;
-        // Asked once per press, so that a screen reader started or ended
-        // while the game runs is honoured at once.
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
-            dropping_ = screenReaderRunning();
-        return dropping_;
-    }
-
-private:
-    bool dropping_ = false;
-};
 
 } // namespace
 
@@ -95,12 +69,10 @@ void Announcement::announce(const QString &text) {
     emit announced(text);
 }
 
-void leaveKeypadEnterToScreenReader() {
-    static KeypadEnterFilter *filter = nullptr;
-    if (filter || !qApp)
-        return;
-    filter = new KeypadEnterFilter(qApp);
-    qApp->installEventFilter(filter);
+bool keypadEnterBelongsToScreenReader(const QKeyEvent *event) {
+    // Qt::Key_Enter is the keypad's key (the main one is Qt::Key_Return);
+    // the keypad modifier may be missing from a key handed on late.
+    return event->key() == Qt::Key_Enter && screenReaderRunning();
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <QKeyEvent>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -37,10 +38,13 @@ private:
 };
 
 // While a screen reader runs, keypad Enter belongs to it (its "where am I",
-// pressed once or twice): the application-wide filter drops the key before
-// any window sees it, also when the screen reader's answer to the key came
-// too late and the toolkit hands the key on. Return keeps its meaning.
-// Without a screen reader keypad Enter presses the focused button as before.
-void leaveKeypadEnterToScreenReader();
+// pressed once or twice): a control that presses, chooses or saves on Enter
+// asks this first and, if true, leaves the key alone. The toolkit offers each
+// key to the screen reader before any control sees it and hands it on when
+// the answer comes late, so only the controls themselves can refuse it; an
+// application-wide filter would see the key before the screen reader does.
+// Return keeps its meaning; without a screen reader keypad Enter presses the
+// focused button as before.
+bool keypadEnterBelongsToScreenReader(const QKeyEvent *event);
 
 } // namespace platform

@@ -89,6 +89,10 @@ void gamerecall::moveTo(int k, QPushButton *pressed, QPushButton *other) {
 
 // Return and Enter press the focused button, as in the game window.
 void gamerecall::keyPressEvent(QKeyEvent *event) {
+    if (platform::keypadEnterBelongsToScreenReader(event)) {
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (auto *button = qobject_cast<QPushButton *>(focusWidget());
             button && button->isEnabled()) {

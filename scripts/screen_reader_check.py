@@ -454,6 +454,19 @@ def main():
                      f"see {work}/orca.log"):
             return
         speech.quiet(1.0)
+        # What the desktop does when the player turns the screen reader on
+        # (Orca 43 started by hand leaves it to the desktop): the game tells
+        # a running screen reader by this property.
+        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                        "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+                        "string:ScreenReaderEnabled", "variant:boolean:true"],
+                       capture_output=True, timeout=10, check=False)
+        said = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                               "/org/a11y/bus", "org.freedesktop.DBus.Properties.Get",
+                               "string:org.a11y.Status", "string:ScreenReaderEnabled"],
+                              capture_output=True, text=True, timeout=10, check=False).stdout
+        if not check("the accessibility bus says a screen reader runs", "boolean true" in said, said):
+            return
         import pyatspi as module
 
         pyatspi = module
