@@ -11,12 +11,14 @@
 #include "platform/picture_module.h"
 #include "platform/player_files.h"
 #include "platform/symbol_set.h"
+#include "platform/translations.h"
 #include "tools/make-assets/assets.h"
 #include "windows/frmSplash.h"
 #include "winners/winners_file.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QPointer>
 #include <QTimer>
 
@@ -29,6 +31,13 @@ int main(int argc, char **argv) {
     // Before anything asks for a path: the player's files and settings are
     // kept under this name, with no organisation.
     QCoreApplication::setApplicationName(QStringLiteral("reelora"));
+    const QString executableFolder = runningExecutableFolder();
+    // Before any text is made, on any thread: the player's language is the
+    // desktop's first one that the game speaks.
+    const QString translations = translationsFolder(executableFolder);
+    platform::loadTranslations(platform::chooseLanguage(QLocale::system().uiLanguages(),
+                                                        platform::shippedLanguages(translations)),
+                               translations);
     // Answered before the application connects to a display.
     if (const auto answer = answerCommandLine({argv + std::min(argc, 1), argv + argc})) {
         std::fputs(answer->out.c_str(), stdout);
@@ -36,7 +45,6 @@ int main(int argc, char **argv) {
         return answer->exitCode;
     }
     initAssets();
-    const QString executableFolder = runningExecutableFolder();
     const GameFolders folders =
         chooseGameFolders(QDir::currentPath(), executableFolder,
                           installedDataFolder(executableFolder), platform::playerDataFolder());
@@ -58,6 +66,7 @@ int main(int argc, char **argv) {
     platform::startLoadingPictureModule();
     platform::skipMissingSessionBus();
     QApplication app(argc, argv);
+    platform::installTranslations();
     platform::applicationMade();
 
     // Declared before the windows so that it outlives them all: the

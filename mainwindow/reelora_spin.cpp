@@ -39,12 +39,12 @@ void describeShownPaylines(platform::LineOverlay *overlay) {
         if (first < overlay->count() && std::as_const(*overlay).segment(first).visible)
             shown << QString::number(line);
     }
-    const QString name = QStringLiteral("paylines");
+    const QString name = reelora::tr("paylines");
     if (overlay->accessibleName() != name)
         overlay->setAccessibleName(name);
     const QString description =
-        QStringLiteral("paylines shown: %1")
-            .arg(shown.isEmpty() ? QStringLiteral("none") : shown.join(QStringLiteral(", ")));
+        reelora::tr("paylines shown: %1")
+            .arg(shown.isEmpty() ? reelora::tr("none") : shown.join(QStringLiteral(", ")));
     if (overlay->accessibleDescription() != description)
         overlay->setAccessibleDescription(description);
 }

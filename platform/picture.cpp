@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/picture.h"
 
+#include "platform/translations.h"
+
 #include "platform/emf_records.h"
 #include "platform/picture_converter.h"
 #include "platform/picture_module.h"
@@ -29,7 +31,7 @@ PictureLoad failed(const QString &why) {
 }
 
 PictureLoad outOfMemory() {
-    return failed(QStringLiteral("there is not enough memory to load the picture"));
+    return failed(translate("picture", "there is not enough memory to load the picture"));
 }
 
 // Pictures loaded at the same time, on however many threads, share this
@@ -147,10 +149,10 @@ void readAs(QImageReader &reader, const QByteArray &format) {
 
 PictureLoad loadRaster(const QByteArray &bytes, QSize visible) {
     if (bytes.isEmpty())
-        return failed(QStringLiteral("the file is empty"));
+        return failed(translate("picture", "the file is empty"));
     if (bytes.startsWith(QByteArrayView("\xFF\xD8", 2))) {
         if (!jpegLooksComplete(bytes))
-            return failed(QStringLiteral("the JPEG picture is truncated"));
+            return failed(translate("picture", "the JPEG picture is truncated"));
         PictureConverter *converter = pictureConverter();
         if (!converter)
             return withoutModule();
@@ -158,12 +160,12 @@ PictureLoad loadRaster(const QByteArray &bytes, QSize visible) {
         case JpegVerdict::whole:
             break;
         case JpegVerdict::corrupt:
-            return failed(QStringLiteral("the JPEG picture holds corrupt data"));
+            return failed(translate("picture", "the JPEG picture holds corrupt data"));
         case JpegVerdict::tooLarge:
-            return failed(
-                QStringLiteral("the picture is larger than %1 × %1 pixels").arg(kMaxPictureSide));
+            return failed(translate("picture", "the picture is larger than %1 × %1 pixels")
+                              .arg(kMaxPictureSide));
         case JpegVerdict::unreadable:
-            return failed(QStringLiteral("the JPEG picture cannot be read"));
+            return failed(translate("picture", "the JPEG picture cannot be read"));
         }
     }
     QBuffer buffer;
@@ -174,13 +176,14 @@ PictureLoad loadRaster(const QByteArray &bytes, QSize visible) {
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide))
         return failed(
-            QStringLiteral("the picture is larger than %1 × %1 pixels").arg(kMaxPictureSide));
+            translate("picture", "the picture is larger than %1 × %1 pixels").arg(kMaxPictureSide));
     QImage image = reader.read();
     if (image.isNull())
-        return failed(QStringLiteral("the picture cannot be read: %1").arg(reader.errorString()));
+        return failed(
+            translate("picture", "the picture cannot be read: %1").arg(reader.errorString()));
     if (image.width() > kMaxPictureSide || image.height() > kMaxPictureSide)
         return failed(
-            QStringLiteral("the picture is larger than %1 × %1 pixels").arg(kMaxPictureSide));
+            translate("picture", "the picture is larger than %1 × %1 pixels").arg(kMaxPictureSide));
     if (visible.isValid() && !QRect(QPoint(0, 0), visible).contains(image.rect()))
         image = image.copy(QRect(QPoint(0, 0), image.size().boundedTo(visible)));
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
@@ -203,12 +206,13 @@ PictureLoad drawEmf(const QByteArray &bytes, const EmfLayout &layout, QColor bac
     case EmfDrawing::Outcome::drawn:
         break;
     case EmfDrawing::Outcome::notConverted:
-        return failed(QStringLiteral("the EMF picture cannot be converted"));
+        return failed(translate("picture", "the EMF picture cannot be converted"));
     case EmfDrawing::Outcome::notDrawn:
-        return failed(QStringLiteral("the EMF picture cannot be drawn"));
+        return failed(translate("picture", "the EMF picture cannot be drawn"));
     case EmfDrawing::Outcome::tooLarge:
-        return failed(QStringLiteral("the picture is larger than %1 × %1 pixels on this screen")
-                          .arg(kMaxPictureSide));
+        return failed(
+            translate("picture", "the picture is larger than %1 × %1 pixels on this screen")
+                .arg(kMaxPictureSide));
     case EmfDrawing::Outcome::outOfMemory:
         return outOfMemory();
     }
@@ -229,22 +233,22 @@ PictureLoad loadFile(const QString &path, QColor background, QSize visible,
                      qreal devicePixelRatio) {
     const QFileInfo info(path);
     if (!info.exists())
-        return failed(QStringLiteral("the file does not exist"));
+        return failed(translate("picture", "the file does not exist"));
     if (!info.isFile())
-        return failed(QStringLiteral("it is not a file"));
+        return failed(translate("picture", "it is not a file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return failed(QStringLiteral("the file cannot be read: %1").arg(file.errorString()));
+        return failed(translate("picture", "the file cannot be read: %1").arg(file.errorString()));
     // Refuse an oversized file before reading: read(max) would reserve the
     // whole maximum for every small picture.
     if (file.size() > kMaxPictureFileBytes)
-        return failed(QStringLiteral("the file is too large"));
+        return failed(translate("picture", "the file is too large"));
     // The file is held from here on, so its share is taken before reading.
     WorkReservation reservation(workBoundForFile(file.size()));
     // One byte more than the size shows a file that grew meanwhile.
     const QByteArray bytes = file.read(file.size() + 1);
     if (bytes.size() > kMaxPictureFileBytes)
-        return failed(QStringLiteral("the file is too large"));
+        return failed(translate("picture", "the file is too large"));
     if (info.suffix().compare(QLatin1String("emf"), Qt::CaseInsensitive) == 0)
         return loadEmfWithin(bytes, background, visible, devicePixelRatio, reservation);
     // A decoded raster picture costs its pixels, as a bitmap inside an EMF

@@ -46,7 +46,7 @@ class RecalledLines : public QWidget {
 public:
     explicit RecalledLines(QWidget *parent) : QWidget(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAccessibleName(QStringLiteral("paylines"));
+        setAccessibleName(RecalledReels::tr("paylines"));
     }
     // Told as the game window's overlay tells its lines.
     void showSpin(const game::RecalledSpin *spin) {
@@ -56,8 +56,8 @@ public:
             if (spin->lineWon(line))
                 won << QString::number(line);
         setAccessibleDescription(
-            QStringLiteral("paylines shown: %1")
-                .arg(won.isEmpty() ? QStringLiteral("none") : won.join(QStringLiteral(", "))));
+            RecalledReels::tr("paylines shown: %1")
+                .arg(won.isEmpty() ? RecalledReels::tr("none") : won.join(QStringLiteral(", "))));
         update();
     }
 
@@ -105,7 +105,7 @@ RecalledReels::RecalledReels(const std::vector<QImage> &pictures, QWidget *paren
     }();
     (void)cellsAccessible;
     setFixedSize(sizeHint());
-    setAccessibleName(QStringLiteral("recalled reels"));
+    setAccessibleName(RecalledReels::tr("recalled reels"));
     for (int k = 1; k <= game::cellCount; ++k) {
         auto *cell = new RecalledCell(k, this);
         const float left = reelCentre(game::reelOfCell(k)) - cellSide / 2.0f;
@@ -158,7 +158,7 @@ void RecalledReels::paintEvent(QPaintEvent *) {
 
 RecalledCell::RecalledCell(int cell, QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("recalledCell"));
-    setAccessibleName(QStringLiteral("reel %1, row %2")
+    setAccessibleName(RecalledReels::tr("reel %1, row %2")
                           .arg(game::reelOfCell(cell))
                           .arg(game::rowOfCell(cell) + 1));
 }
