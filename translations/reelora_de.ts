@@ -5,27 +5,27 @@
     <name>BalanceChart</name>
     <message>
         <source>balance over the session</source>
-        <translation type="unfinished"></translation>
+        <translation>Guthaben im Lauf der Sitzung</translation>
     </message>
     <message>
         <source>no spins yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch keine Runden</translation>
     </message>
     <message>
         <source>%1 spins, balance from %2 to %3, lowest %4, highest %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Runden, Guthaben von %2 bis %3, niedrigstes %4, höchstes %5</translation>
     </message>
     <message>
         <source>, no refills</source>
-        <translation type="unfinished"></translation>
+        <translation>, nie aufgefüllt</translation>
     </message>
     <message>
         <source>, refilled to 2500 after spin %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, nach Runde %1 auf 2500 aufgefüllt</translation>
     </message>
     <message>
         <source>spins</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden</translation>
     </message>
 </context>
 <context>
@@ -33,7 +33,8 @@
     <message>
         <source>usage: reelora [-h | --help | --version]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: reelora [-h | --help | --version]
+</translation>
     </message>
     <message>
         <source>%1 is a reel game of chance played for play money.
@@ -61,486 +62,511 @@ data folder. The choices of the options menu are kept in
 $XDG_CONFIG_HOME/reelora/reelora.conf (by default
 ~/.config/reelora/reelora.conf), written when one is changed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Walzen-Glücksspiel, gespielt um Spielgeld.
+
+Optionen:
+  -h, --help   diesen Text ausgeben und beenden
+  --version    Titel und Version ausgeben und beenden
+
+Das Spiel läuft im ersten dieser Ordner, der 0.emf enthält:
+  1. im aktuellen Verzeichnis (so können Sie mit eigenen Bildern spielen);
+  2. im Ordner des Programms (ein Build oder ein portabler Ordner);
+  3. im installierten Datenordner, %2 vom Ordner des Programms
+     aus (hier %3).
+Aus diesem Ordner liest es die Symbolbilder 0.emf bis 49.emf, die Bilder der
+Linienknöpfe 1.jpg, 3.jpg, 5.jpg, 7.jpg und 9.jpg und die Klänge clink.wav,
+chimes.wav, clunk.wav und jackpot.wav.
+
+Die Bestenliste, name.dat, liest und schreibt es in dem Ordner, in dem das Spiel
+läuft, außer wenn das der installierte Datenordner ist, der nie beschrieben
+wird: dann liegt name.dat im Datenordner des Spielers,
+$XDG_DATA_HOME/reelora (standardmäßig ~/.local/share/reelora), der beim
+ersten Anlegen der Datei erstellt wird. Hier ist das %4.
+Der Verlauf der letzten zehn Runden, recall.dat, liegt immer im Datenordner
+des Spielers. Die Einstellungen des Optionen-Menüs liegen in
+$XDG_CONFIG_HOME/reelora/reelora.conf (standardmäßig
+~/.config/reelora/reelora.conf) und werden geschrieben, sobald sich eine ändert.
+</translation>
     </message>
     <message>
         <source>reelora: unknown option %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>reelora: unbekannte Option %1
+</translation>
     </message>
 </context>
 <context>
     <name>RecalledReels</name>
     <message>
         <source>paylines</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnlinien</translation>
     </message>
     <message>
         <source>paylines shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>angezeigte Gewinnlinien: %1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>recalled reels</source>
-        <translation type="unfinished"></translation>
+        <translation>Walzen der gespeicherten Runde</translation>
     </message>
     <message>
         <source>reel %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Walze %1, Reihe %2</translation>
     </message>
 </context>
 <context>
     <name>creditsdeck</name>
     <message>
         <source> - table of winners</source>
-        <translation type="unfinished"></translation>
+        <translation> - Bestenliste</translation>
     </message>
     <message>
         <source>type your name, then Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen eingeben, dann Enter</translation>
     </message>
 </context>
 <context>
     <name>frmSplash</name>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1.%2.%3</translation>
     </message>
 </context>
 <context>
     <name>gamerecall</name>
     <message>
         <source>%1 - game recall</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Spielverlauf</translation>
     </message>
     <message>
         <source>game recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielverlauf</translation>
     </message>
     <message>
         <source>lines played</source>
-        <translation type="unfinished"></translation>
+        <translation>gespielte Linien</translation>
     </message>
     <message>
         <source>credits per line</source>
-        <translation type="unfinished"></translation>
+        <translation>Credits pro Linie</translation>
     </message>
     <message>
         <source>total bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamteinsatz</translation>
     </message>
     <message>
         <source>credits paid</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgezahlte Credits</translation>
     </message>
     <message>
         <source>balance after the spin</source>
-        <translation type="unfinished"></translation>
+        <translation>Guthaben nach der Runde</translation>
     </message>
     <message>
         <source>date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>previous</source>
-        <translation type="unfinished"></translation>
+        <translation>zurück</translation>
     </message>
     <message>
         <source>next</source>
-        <translation type="unfinished"></translation>
+        <translation>weiter</translation>
     </message>
     <message>
         <source>no spins recalled</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Runden gespeichert</translation>
     </message>
     <message>
         <source>spin %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde %1 von %2</translation>
     </message>
     <message>
         <source>both directions</source>
-        <translation type="unfinished"></translation>
+        <translation>beide Richtungen</translation>
     </message>
     <message>
         <source>one direction</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Richtung</translation>
     </message>
     <message>
         <source> (refilled)</source>
-        <translation type="unfinished"></translation>
+        <translation> (aufgefüllt)</translation>
     </message>
 </context>
 <context>
     <name>payout</name>
     <message>
         <source>PAY OUT TABLES AND RULES</source>
-        <translation type="unfinished"></translation>
+        <translation>GEWINNTABELLEN UND REGELN</translation>
     </message>
     <message>
         <source>PAGE 2</source>
-        <translation type="unfinished"></translation>
+        <translation>SEITE 2</translation>
     </message>
     <message>
         <source> overflow </source>
-        <translation type="unfinished"></translation>
+        <translation> Überlauf </translation>
     </message>
     <message>
         <source>%1 any color combination</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in gleicher Farbe</translation>
     </message>
     <message>
         <source>Paid for three (3) or more of the same color in a row!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezahlt für drei (3) oder mehr gleicher Farbe in Folge!</translation>
     </message>
     <message>
         <source>Too many combinations to show them all, it depends on</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Kombinationen, um alle zu zeigen; es hängt von der</translation>
     </message>
     <message>
         <source>combination of geometric figures, combo&apos;s of figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombination der geometrischen Figuren ab: Figuren weit unten</translation>
     </message>
     <message>
         <source>near the bottom of above list pays the most!!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>in der Liste oben zahlen am meisten!!!!</translation>
     </message>
 </context>
 <context>
     <name>picture</name>
     <message>
         <source>there is not enough memory to load the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist nicht genug Speicher frei, um das Bild zu laden</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist leer</translation>
     </message>
     <message>
         <source>the JPEG picture is truncated</source>
-        <translation type="unfinished"></translation>
+        <translation>das JPEG-Bild ist abgeschnitten</translation>
     </message>
     <message>
         <source>the JPEG picture holds corrupt data</source>
-        <translation type="unfinished"></translation>
+        <translation>das JPEG-Bild enthält beschädigte Daten</translation>
     </message>
     <message>
         <source>the picture is larger than %1 × %1 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild ist größer als %1 × %1 Pixel</translation>
     </message>
     <message>
         <source>the JPEG picture cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>das JPEG-Bild kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>the picture cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>the EMF picture cannot be converted</source>
-        <translation type="unfinished"></translation>
+        <translation>das EMF-Bild kann nicht umgewandelt werden</translation>
     </message>
     <message>
         <source>the EMF picture cannot be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>das EMF-Bild kann nicht gezeichnet werden</translation>
     </message>
     <message>
         <source>the picture is larger than %1 × %1 pixels on this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild ist auf diesem Bildschirm größer als %1 × %1 Pixel</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei existiert nicht</translation>
     </message>
     <message>
         <source>it is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>das ist keine Datei</translation>
     </message>
     <message>
         <source>the file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist zu groß</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>it lacks %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ihm fehlt %1</translation>
     </message>
     <message>
         <source>it is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist nicht vorhanden</translation>
     </message>
     <message>
         <source>, nor in the folders %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, auch nicht in den Ordnern %1</translation>
     </message>
     <message>
         <source>, nor in the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, auch nicht im Ordner %1</translation>
     </message>
     <message>
         <source>the picture module &quot;%1&quot; cannot be loaded from the folder &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bildmodul &quot;%1&quot; kann nicht aus dem Ordner &quot;%2&quot; geladen werden: %3</translation>
     </message>
 </context>
 <context>
     <name>reelora</name>
     <message>
         <source>credits paid</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgezahlt</translation>
     </message>
     <message>
         <source>total credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Credits gesamt</translation>
     </message>
     <message>
         <source>TOTAL BET</source>
-        <translation type="unfinished"></translation>
+        <translation>EINSATZ</translation>
     </message>
     <message>
         <source>NET GAIN</source>
-        <translation type="unfinished"></translation>
+        <translation>REINGEWINN</translation>
     </message>
     <message>
         <source>reel %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Walze %1, Reihe %2</translation>
     </message>
     <message>
         <source>wins left to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinne von links nach rechts</translation>
     </message>
     <message>
         <source>wins right to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinne von rechts nach links</translation>
     </message>
     <message>
         <source>SPIN</source>
-        <translation type="unfinished"></translation>
+        <translation>DREHEN</translation>
     </message>
     <message>
         <source>win both directions &lt;----------&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinn in beide Richtungen &lt;----------&gt;</translation>
     </message>
     <message>
         <source>BET MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>MAX. EINSATZ</translation>
     </message>
     <message>
         <source>1 credit per line</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Credit pro Linie</translation>
     </message>
     <message>
         <source>&amp;file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>credits times 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Credits mal 10</translation>
     </message>
     <message>
         <source>credits divided by 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Credits durch 10</translation>
     </message>
     <message>
         <source>start table of winners over</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste neu beginnen</translation>
     </message>
     <message>
         <source>NEW GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NEUES SPIEL</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>BEENDEN</translation>
     </message>
     <message>
         <source>DISPLAY PAY TABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>GEWINNTABELLE ZEIGEN</translation>
     </message>
     <message>
         <source>&amp;options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>fast flashing</source>
-        <translation type="unfinished"></translation>
+        <translation>schnelles Blinken</translation>
     </message>
     <message numerus="yes">
         <source>%n credits per line</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Credit pro Linie</numerusform>
+            <numerusform>%n Credits pro Linie</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; cannot be loaded from the folder &quot;%3&quot;, so the game cannot start</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &quot;%2&quot; kann nicht aus dem Ordner &quot;%3&quot; geladen werden, deshalb kann das Spiel nicht starten</translation>
     </message>
     <message>
         <source>the picture module</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bildmodul</translation>
     </message>
     <message>
         <source>the picture of the lines button</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild des Linienknopfs</translation>
     </message>
     <message numerus="yes">
         <source>%n lines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Linie</numerusform>
+            <numerusform>%n Linien</numerusform>
         </translation>
     </message>
     <message>
         <source>the first symbol picture</source>
-        <translation type="unfinished"></translation>
+        <translation>das erste Symbolbild</translation>
     </message>
     <message>
         <source>win one direction -------&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinn in eine Richtung -------&gt;</translation>
     </message>
     <message>
         <source>paylines</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnlinien</translation>
     </message>
     <message>
         <source>paylines shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>angezeigte Gewinnlinien: %1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>game recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielverlauf</translation>
     </message>
     <message>
         <source>session statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungsstatistik</translation>
     </message>
 </context>
 <context>
     <name>sessionstatistics</name>
     <message>
         <source>%1 lines %2, %3 credits per line, %4 symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Linien (%2), %3 Credits pro Linie, %4 Symbole</translation>
     </message>
     <message>
         <source>both directions</source>
-        <translation type="unfinished"></translation>
+        <translation>beide Richtungen</translation>
     </message>
     <message>
         <source>one direction</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Richtung</translation>
     </message>
     <message>
         <source>%1 - session statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Sitzungsstatistik</translation>
     </message>
     <message>
         <source>session statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungsstatistik</translation>
     </message>
     <message>
         <source>spins this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden in dieser Sitzung</translation>
     </message>
     <message>
         <source>total staked</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz gesamt</translation>
     </message>
     <message>
         <source>total paid</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgezahlt gesamt</translation>
     </message>
     <message>
         <source>measured return</source>
-        <translation type="unfinished"></translation>
+        <translation>gemessene Auszahlungsquote</translation>
     </message>
     <message>
         <source>stake now set</source>
-        <translation type="unfinished"></translation>
+        <translation>eingestellter Einsatz</translation>
     </message>
     <message>
         <source>exact return of that stake</source>
-        <translation type="unfinished"></translation>
+        <translation>exakte Auszahlungsquote dieses Einsatzes</translation>
     </message>
     <message>
         <source>measured return at that stake</source>
-        <translation type="unfinished"></translation>
+        <translation>gemessene Quote bei diesem Einsatz</translation>
     </message>
     <message>
         <source>95 % band of that return</source>
-        <translation type="unfinished"></translation>
+        <translation>95-%-Intervall dieser Quote</translation>
     </message>
     <message>
         <source>hit frequency at that stake</source>
-        <translation type="unfinished"></translation>
+        <translation>Trefferquote bei diesem Einsatz</translation>
     </message>
     <message>
         <source>spins that paid less than staked</source>
-        <translation type="unfinished"></translation>
+        <translation>Runden mit weniger Gewinn als Einsatz</translation>
     </message>
     <message>
         <source>biggest win</source>
-        <translation type="unfinished"></translation>
+        <translation>höchster Gewinn</translation>
     </message>
     <message>
         <source>no spins yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch keine Runden</translation>
     </message>
     <message>
         <source>working it out</source>
-        <translation type="unfinished"></translation>
+        <translation>wird berechnet</translation>
     </message>
     <message>
         <source>not known for this stake</source>
-        <translation type="unfinished"></translation>
+        <translation>für diesen Einsatz unbekannt</translation>
     </message>
     <message>
         <source>%1 over %2 spins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 über %2 Runden</translation>
     </message>
     <message>
         <source>no spins at this stake yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch keine Runden mit diesem Einsatz</translation>
     </message>
     <message>
         <source>%1 to %2 for %3 spins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2 für %3 Runden</translation>
     </message>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch keines</translation>
     </message>
     <message>
         <source>measured %1 over %2 spins</source>
-        <translation type="unfinished"></translation>
+        <translation>gemessen %1 über %2 Runden</translation>
     </message>
     <message>
         <source>; PAR sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; laut PAR-Blatt %1</translation>
     </message>
     <message>
         <source>%1 (%2 of them paid something)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (davon %2 mit Gewinn)</translation>
     </message>
 </context>
 <context>
@@ -548,16 +574,18 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (by default
     <message>
         <source>The table of winners was not saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestenliste wurde nicht gespeichert.
+%1</translation>
     </message>
     <message>
         <source>This will permenately delete table of winners and start a new table of winners</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit wird die Bestenliste endgültig gelöscht und eine neue begonnen</translation>
     </message>
     <message>
         <source>The table of winners was not deleted.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestenliste wurde nicht gelöscht.
+%1</translation>
     </message>
 </context>
 </TS>

@@ -5,27 +5,27 @@
     <name>BalanceChart</name>
     <message>
         <source>balance over the session</source>
-        <translation type="unfinished"></translation>
+        <translation>saldo a lo largo de la sesión</translation>
     </message>
     <message>
         <source>no spins yet</source>
-        <translation type="unfinished"></translation>
+        <translation>todavía no hay tiradas</translation>
     </message>
     <message>
         <source>%1 spins, balance from %2 to %3, lowest %4, highest %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiradas, saldo de %2 a %3, mínimo %4, máximo %5</translation>
     </message>
     <message>
         <source>, no refills</source>
-        <translation type="unfinished"></translation>
+        <translation>, sin recargas</translation>
     </message>
     <message>
         <source>, refilled to 2500 after spin %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, recargado a 2500 tras la tirada %1</translation>
     </message>
     <message>
         <source>spins</source>
-        <translation type="unfinished"></translation>
+        <translation>tiradas</translation>
     </message>
 </context>
 <context>
@@ -33,7 +33,8 @@
     <message>
         <source>usage: reelora [-h | --help | --version]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>uso: reelora [-h | --help | --version]
+</translation>
     </message>
     <message>
         <source>%1 is a reel game of chance played for play money.
@@ -61,486 +62,511 @@ data folder. The choices of the options menu are kept in
 $XDG_CONFIG_HOME/reelora/reelora.conf (by default
 ~/.config/reelora/reelora.conf), written when one is changed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un juego de rodillos, un juego de azar con dinero ficticio.
+
+Opciones:
+  -h, --help   muestra este texto y termina
+  --version    muestra el título y la versión y termina
+
+El juego se ejecuta en la primera de estas carpetas que contenga 0.emf:
+  1. el directorio actual (para jugar con tus propias imágenes);
+  2. la carpeta del ejecutable (una compilación o una carpeta portátil);
+  3. la carpeta de datos instalada, %2 desde la carpeta
+     del ejecutable (aquí %3).
+De esa carpeta lee las imágenes de los símbolos 0.emf a 49.emf, las imágenes
+de los botones de líneas 1.jpg, 3.jpg, 5.jpg, 7.jpg y 9.jpg y los sonidos
+clink.wav, chimes.wav, clunk.wav y jackpot.wav.
+
+Lee y escribe la tabla de ganadores, name.dat, en la carpeta donde se ejecuta
+el juego, salvo si es la carpeta de datos instalada, que nunca se modifica:
+entonces name.dat está en la carpeta de datos del jugador,
+$XDG_DATA_HOME/reelora (por defecto ~/.local/share/reelora), que se crea la
+primera vez que se escribe el archivo. Aquí es %4.
+El historial de las diez últimas tiradas, recall.dat, se guarda siempre en la
+carpeta de datos del jugador. Las opciones del menú Opciones se guardan en
+$XDG_CONFIG_HOME/reelora/reelora.conf (por defecto
+~/.config/reelora/reelora.conf), que se escribe al cambiar una de ellas.
+</translation>
     </message>
     <message>
         <source>reelora: unknown option %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>reelora: opción desconocida %1
+</translation>
     </message>
 </context>
 <context>
     <name>RecalledReels</name>
     <message>
         <source>paylines</source>
-        <translation type="unfinished"></translation>
+        <translation>líneas de pago</translation>
     </message>
     <message>
         <source>paylines shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>líneas de pago mostradas: %1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>recalled reels</source>
-        <translation type="unfinished"></translation>
+        <translation>rodillos de la tirada guardada</translation>
     </message>
     <message>
         <source>reel %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rodillo %1, fila %2</translation>
     </message>
 </context>
 <context>
     <name>creditsdeck</name>
     <message>
         <source> - table of winners</source>
-        <translation type="unfinished"></translation>
+        <translation> - tabla de ganadores</translation>
     </message>
     <message>
         <source>type your name, then Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>escribe tu nombre y pulsa Intro</translation>
     </message>
 </context>
 <context>
     <name>frmSplash</name>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1.%2.%3</translation>
     </message>
 </context>
 <context>
     <name>gamerecall</name>
     <message>
         <source>%1 - game recall</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - historial de tiradas</translation>
     </message>
     <message>
         <source>game recall</source>
-        <translation type="unfinished"></translation>
+        <translation>historial de tiradas</translation>
     </message>
     <message>
         <source>lines played</source>
-        <translation type="unfinished"></translation>
+        <translation>líneas jugadas</translation>
     </message>
     <message>
         <source>credits per line</source>
-        <translation type="unfinished"></translation>
+        <translation>créditos por línea</translation>
     </message>
     <message>
         <source>total bet</source>
-        <translation type="unfinished"></translation>
+        <translation>apuesta total</translation>
     </message>
     <message>
         <source>credits paid</source>
-        <translation type="unfinished"></translation>
+        <translation>créditos pagados</translation>
     </message>
     <message>
         <source>balance after the spin</source>
-        <translation type="unfinished"></translation>
+        <translation>saldo tras la tirada</translation>
     </message>
     <message>
         <source>date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>fecha y hora</translation>
     </message>
     <message>
         <source>previous</source>
-        <translation type="unfinished"></translation>
+        <translation>anterior</translation>
     </message>
     <message>
         <source>next</source>
-        <translation type="unfinished"></translation>
+        <translation>siguiente</translation>
     </message>
     <message>
         <source>no spins recalled</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay tiradas guardadas</translation>
     </message>
     <message>
         <source>spin %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>tirada %1 de %2</translation>
     </message>
     <message>
         <source>both directions</source>
-        <translation type="unfinished"></translation>
+        <translation>en ambos sentidos</translation>
     </message>
     <message>
         <source>one direction</source>
-        <translation type="unfinished"></translation>
+        <translation>en un solo sentido</translation>
     </message>
     <message>
         <source> (refilled)</source>
-        <translation type="unfinished"></translation>
+        <translation> (recargado)</translation>
     </message>
 </context>
 <context>
     <name>payout</name>
     <message>
         <source>PAY OUT TABLES AND RULES</source>
-        <translation type="unfinished"></translation>
+        <translation>TABLAS DE PREMIOS Y REGLAS</translation>
     </message>
     <message>
         <source>PAGE 2</source>
-        <translation type="unfinished"></translation>
+        <translation>PÁGINA 2</translation>
     </message>
     <message>
         <source> overflow </source>
-        <translation type="unfinished"></translation>
+        <translation> desbordamiento </translation>
     </message>
     <message>
         <source>%1 any color combination</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 del mismo color</translation>
     </message>
     <message>
         <source>Paid for three (3) or more of the same color in a row!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se paga por tres (3) o más del mismo color seguidos!</translation>
     </message>
     <message>
         <source>Too many combinations to show them all, it depends on</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay demasiadas combinaciones para mostrarlas todas; depende</translation>
     </message>
     <message>
         <source>combination of geometric figures, combo&apos;s of figures</source>
-        <translation type="unfinished"></translation>
+        <translation>de la combinación de figuras geométricas: las del final</translation>
     </message>
     <message>
         <source>near the bottom of above list pays the most!!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>de la lista de arriba ¡son las que más pagan!!!!</translation>
     </message>
 </context>
 <context>
     <name>picture</name>
     <message>
         <source>there is not enough memory to load the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay memoria suficiente para cargar la imagen</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está vacío</translation>
     </message>
     <message>
         <source>the JPEG picture is truncated</source>
-        <translation type="unfinished"></translation>
+        <translation>la imagen JPEG está truncada</translation>
     </message>
     <message>
         <source>the JPEG picture holds corrupt data</source>
-        <translation type="unfinished"></translation>
+        <translation>la imagen JPEG contiene datos dañados</translation>
     </message>
     <message>
         <source>the picture is larger than %1 × %1 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>la imagen mide más de %1 × %1 píxeles</translation>
     </message>
     <message>
         <source>the JPEG picture cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la imagen JPEG</translation>
     </message>
     <message>
         <source>the picture cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la imagen: %1</translation>
     </message>
     <message>
         <source>the EMF picture cannot be converted</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede convertir la imagen EMF</translation>
     </message>
     <message>
         <source>the EMF picture cannot be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede dibujar la imagen EMF</translation>
     </message>
     <message>
         <source>the picture is larger than %1 × %1 pixels on this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>en esta pantalla la imagen mide más de %1 × %1 píxeles</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no existe</translation>
     </message>
     <message>
         <source>it is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo</translation>
     </message>
     <message>
         <source>the file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer el archivo: %1</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo es demasiado grande</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>it lacks %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le falta %1</translation>
     </message>
     <message>
         <source>it is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>no está ahí</translation>
     </message>
     <message>
         <source>, nor in the folders %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, ni en las carpetas %1</translation>
     </message>
     <message>
         <source>, nor in the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, ni en la carpeta %1</translation>
     </message>
     <message>
         <source>the picture module &quot;%1&quot; cannot be loaded from the folder &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede cargar el módulo de imágenes &quot;%1&quot; desde la carpeta &quot;%2&quot;: %3</translation>
     </message>
 </context>
 <context>
     <name>reelora</name>
     <message>
         <source>credits paid</source>
-        <translation type="unfinished"></translation>
+        <translation>créditos pagados</translation>
     </message>
     <message>
         <source>total credits</source>
-        <translation type="unfinished"></translation>
+        <translation>créditos totales</translation>
     </message>
     <message>
         <source>TOTAL BET</source>
-        <translation type="unfinished"></translation>
+        <translation>APUESTA TOTAL</translation>
     </message>
     <message>
         <source>NET GAIN</source>
-        <translation type="unfinished"></translation>
+        <translation>GANANCIA NETA</translation>
     </message>
     <message>
         <source>reel %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rodillo %1, fila %2</translation>
     </message>
     <message>
         <source>wins left to right</source>
-        <translation type="unfinished"></translation>
+        <translation>premios de izquierda a derecha</translation>
     </message>
     <message>
         <source>wins right to left</source>
-        <translation type="unfinished"></translation>
+        <translation>premios de derecha a izquierda</translation>
     </message>
     <message>
         <source>SPIN</source>
-        <translation type="unfinished"></translation>
+        <translation>GIRAR</translation>
     </message>
     <message>
         <source>win both directions &lt;----------&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>premio en ambos sentidos &lt;----------&gt;</translation>
     </message>
     <message>
         <source>BET MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>APUESTA MÁX.</translation>
     </message>
     <message>
         <source>1 credit per line</source>
-        <translation type="unfinished"></translation>
+        <translation>1 crédito por línea</translation>
     </message>
     <message>
         <source>&amp;file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>credits times 10</source>
-        <translation type="unfinished"></translation>
+        <translation>créditos por 10</translation>
     </message>
     <message>
         <source>credits divided by 10</source>
-        <translation type="unfinished"></translation>
+        <translation>créditos entre 10</translation>
     </message>
     <message>
         <source>start table of winners over</source>
-        <translation type="unfinished"></translation>
+        <translation>empezar de nuevo la tabla de ganadores</translation>
     </message>
     <message>
         <source>NEW GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NUEVA PARTIDA</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>SALIR</translation>
     </message>
     <message>
         <source>DISPLAY PAY TABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>VER TABLA DE PREMIOS</translation>
     </message>
     <message>
         <source>&amp;options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>sonido</translation>
     </message>
     <message>
         <source>fast flashing</source>
-        <translation type="unfinished"></translation>
+        <translation>parpadeo rápido</translation>
     </message>
     <message numerus="yes">
         <source>%n credits per line</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n crédito por línea</numerusform>
+            <numerusform>%n créditos por línea</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; cannot be loaded from the folder &quot;%3&quot;, so the game cannot start</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede cargar %1 &quot;%2&quot; desde la carpeta &quot;%3&quot;, así que el juego no puede empezar</translation>
     </message>
     <message>
         <source>the picture module</source>
-        <translation type="unfinished"></translation>
+        <translation>el módulo de imágenes</translation>
     </message>
     <message>
         <source>the picture of the lines button</source>
-        <translation type="unfinished"></translation>
+        <translation>la imagen del botón de líneas</translation>
     </message>
     <message numerus="yes">
         <source>%n lines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n línea</numerusform>
+            <numerusform>%n líneas</numerusform>
         </translation>
     </message>
     <message>
         <source>the first symbol picture</source>
-        <translation type="unfinished"></translation>
+        <translation>la primera imagen de símbolo</translation>
     </message>
     <message>
         <source>win one direction -------&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>premio en un solo sentido -------&gt;</translation>
     </message>
     <message>
         <source>paylines</source>
-        <translation type="unfinished"></translation>
+        <translation>líneas de pago</translation>
     </message>
     <message>
         <source>paylines shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>líneas de pago mostradas: %1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>game recall</source>
-        <translation type="unfinished"></translation>
+        <translation>historial de tiradas</translation>
     </message>
     <message>
         <source>session statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>estadísticas de la sesión</translation>
     </message>
 </context>
 <context>
     <name>sessionstatistics</name>
     <message>
         <source>%1 lines %2, %3 credits per line, %4 symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 líneas %2, %3 créditos por línea, %4 símbolos</translation>
     </message>
     <message>
         <source>both directions</source>
-        <translation type="unfinished"></translation>
+        <translation>en ambos sentidos</translation>
     </message>
     <message>
         <source>one direction</source>
-        <translation type="unfinished"></translation>
+        <translation>en un solo sentido</translation>
     </message>
     <message>
         <source>%1 - session statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - estadísticas de la sesión</translation>
     </message>
     <message>
         <source>session statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>estadísticas de la sesión</translation>
     </message>
     <message>
         <source>spins this session</source>
-        <translation type="unfinished"></translation>
+        <translation>tiradas en esta sesión</translation>
     </message>
     <message>
         <source>total staked</source>
-        <translation type="unfinished"></translation>
+        <translation>total apostado</translation>
     </message>
     <message>
         <source>total paid</source>
-        <translation type="unfinished"></translation>
+        <translation>total pagado</translation>
     </message>
     <message>
         <source>measured return</source>
-        <translation type="unfinished"></translation>
+        <translation>retorno medido</translation>
     </message>
     <message>
         <source>stake now set</source>
-        <translation type="unfinished"></translation>
+        <translation>apuesta actual</translation>
     </message>
     <message>
         <source>exact return of that stake</source>
-        <translation type="unfinished"></translation>
+        <translation>retorno exacto de esa apuesta</translation>
     </message>
     <message>
         <source>measured return at that stake</source>
-        <translation type="unfinished"></translation>
+        <translation>retorno medido con esa apuesta</translation>
     </message>
     <message>
         <source>95 % band of that return</source>
-        <translation type="unfinished"></translation>
+        <translation>intervalo del 95 % de ese retorno</translation>
     </message>
     <message>
         <source>hit frequency at that stake</source>
-        <translation type="unfinished"></translation>
+        <translation>frecuencia de premio con esa apuesta</translation>
     </message>
     <message>
         <source>spins that paid less than staked</source>
-        <translation type="unfinished"></translation>
+        <translation>tiradas que pagaron menos de lo apostado</translation>
     </message>
     <message>
         <source>biggest win</source>
-        <translation type="unfinished"></translation>
+        <translation>mayor premio</translation>
     </message>
     <message>
         <source>no spins yet</source>
-        <translation type="unfinished"></translation>
+        <translation>todavía no hay tiradas</translation>
     </message>
     <message>
         <source>working it out</source>
-        <translation type="unfinished"></translation>
+        <translation>calculando</translation>
     </message>
     <message>
         <source>not known for this stake</source>
-        <translation type="unfinished"></translation>
+        <translation>desconocido para esta apuesta</translation>
     </message>
     <message>
         <source>%1 over %2 spins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2 tiradas</translation>
     </message>
     <message>
         <source>no spins at this stake yet</source>
-        <translation type="unfinished"></translation>
+        <translation>todavía no hay tiradas con esa apuesta</translation>
     </message>
     <message>
         <source>%1 to %2 for %3 spins</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2 para %3 tiradas</translation>
     </message>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>todavía ninguno</translation>
     </message>
     <message>
         <source>measured %1 over %2 spins</source>
-        <translation type="unfinished"></translation>
+        <translation>medida: %1 en %2 tiradas</translation>
     </message>
     <message>
         <source>; PAR sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; hoja PAR: %1</translation>
     </message>
     <message>
         <source>%1 (%2 of them paid something)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 de ellas con premio)</translation>
     </message>
 </context>
 <context>
@@ -548,16 +574,18 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (by default
     <message>
         <source>The table of winners was not saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha guardado la tabla de ganadores.
+%1</translation>
     </message>
     <message>
         <source>This will permenately delete table of winners and start a new table of winners</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto borrará para siempre la tabla de ganadores y empezará una nueva</translation>
     </message>
     <message>
         <source>The table of winners was not deleted.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha borrado la tabla de ganadores.
+%1</translation>
     </message>
 </context>
 </TS>

@@ -5,27 +5,27 @@
     <name>BalanceChart</name>
     <message>
         <source>balance over the session</source>
-        <translation type="unfinished"></translation>
+        <translation>solde au fil de la session</translation>
     </message>
     <message>
         <source>no spins yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun tour pour l&apos;instant</translation>
     </message>
     <message>
         <source>%1 spins, balance from %2 to %3, lowest %4, highest %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tours, solde de %2 à %3, minimum %4, maximum %5</translation>
     </message>
     <message>
         <source>, no refills</source>
-        <translation type="unfinished"></translation>
+        <translation>, jamais recrédité</translation>
     </message>
     <message>
         <source>, refilled to 2500 after spin %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, recrédité à 2500 après le tour %1</translation>
     </message>
     <message>
         <source>spins</source>
-        <translation type="unfinished"></translation>
+        <translation>tours</translation>
     </message>
 </context>
 <context>
@@ -33,7 +33,8 @@
     <message>
         <source>usage: reelora [-h | --help | --version]
 </source>
-        <translation type="unfinished"></translation>
+        <translation>usage&#xa0;: reelora [-h | --help | --version]
+</translation>
     </message>
     <message>
         <source>%1 is a reel game of chance played for play money.
@@ -61,486 +62,511 @@ data folder. The choices of the options menu are kept in
 $XDG_CONFIG_HOME/reelora/reelora.conf (by default
 ~/.config/reelora/reelora.conf), written when one is changed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un jeu de rouleaux, un jeu de hasard joué avec de l&apos;argent fictif.
+
+Options&#xa0;:
+  -h, --help   affiche ce texte et quitte
+  --version    affiche le titre et la version et quitte
+
+Le jeu se lance dans le premier de ces dossiers qui contient 0.emf&#xa0;:
+  1. le répertoire courant (pour jouer avec vos propres images)&#xa0;;
+  2. le dossier de l&apos;exécutable (une compilation ou un dossier portable)&#xa0;;
+  3. le dossier de données installé, %2 depuis le dossier
+     de l&apos;exécutable (ici %3).
+Il lit dans ce dossier les images des symboles 0.emf à 49.emf, les images des
+boutons de lignes 1.jpg, 3.jpg, 5.jpg, 7.jpg et 9.jpg et les sons clink.wav,
+chimes.wav, clunk.wav et jackpot.wav.
+
+Il lit et écrit le tableau des gagnants, name.dat, dans le dossier où se lance
+le jeu, sauf si c&apos;est le dossier de données installé, qui n&apos;est jamais modifié&#xa0;:
+name.dat se trouve alors dans le dossier de données du joueur,
+$XDG_DATA_HOME/reelora (par défaut ~/.local/share/reelora), créé à la
+première écriture du fichier. Ici, c&apos;est %4.
+L&apos;historique des dix derniers tours, recall.dat, est toujours gardé dans le
+dossier de données du joueur. Les choix du menu Options sont gardés dans
+$XDG_CONFIG_HOME/reelora/reelora.conf (par défaut
+~/.config/reelora/reelora.conf), écrit dès que l&apos;un d&apos;eux change.
+</translation>
     </message>
     <message>
         <source>reelora: unknown option %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>reelora: option inconnue %1
+</translation>
     </message>
 </context>
 <context>
     <name>RecalledReels</name>
     <message>
         <source>paylines</source>
-        <translation type="unfinished"></translation>
+        <translation>lignes de paiement</translation>
     </message>
     <message>
         <source>paylines shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lignes de paiement affichées&#xa0;: %1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>recalled reels</source>
-        <translation type="unfinished"></translation>
+        <translation>rouleaux du tour enregistré</translation>
     </message>
     <message>
         <source>reel %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rouleau %1, rangée %2</translation>
     </message>
 </context>
 <context>
     <name>creditsdeck</name>
     <message>
         <source> - table of winners</source>
-        <translation type="unfinished"></translation>
+        <translation> - tableau des gagnants</translation>
     </message>
     <message>
         <source>type your name, then Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>tapez votre nom, puis Entrée</translation>
     </message>
 </context>
 <context>
     <name>frmSplash</name>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1.%2.%3</translation>
     </message>
 </context>
 <context>
     <name>gamerecall</name>
     <message>
         <source>%1 - game recall</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - historique des tours</translation>
     </message>
     <message>
         <source>game recall</source>
-        <translation type="unfinished"></translation>
+        <translation>historique des tours</translation>
     </message>
     <message>
         <source>lines played</source>
-        <translation type="unfinished"></translation>
+        <translation>lignes jouées</translation>
     </message>
     <message>
         <source>credits per line</source>
-        <translation type="unfinished"></translation>
+        <translation>crédits par ligne</translation>
     </message>
     <message>
         <source>total bet</source>
-        <translation type="unfinished"></translation>
+        <translation>mise totale</translation>
     </message>
     <message>
         <source>credits paid</source>
-        <translation type="unfinished"></translation>
+        <translation>crédits gagnés</translation>
     </message>
     <message>
         <source>balance after the spin</source>
-        <translation type="unfinished"></translation>
+        <translation>solde après le tour</translation>
     </message>
     <message>
         <source>date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>date et heure</translation>
     </message>
     <message>
         <source>previous</source>
-        <translation type="unfinished"></translation>
+        <translation>précédent</translation>
     </message>
     <message>
         <source>next</source>
-        <translation type="unfinished"></translation>
+        <translation>suivant</translation>
     </message>
     <message>
         <source>no spins recalled</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun tour enregistré</translation>
     </message>
     <message>
         <source>spin %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>tour %1 sur %2</translation>
     </message>
     <message>
         <source>both directions</source>
-        <translation type="unfinished"></translation>
+        <translation>dans les deux sens</translation>
     </message>
     <message>
         <source>one direction</source>
-        <translation type="unfinished"></translation>
+        <translation>dans un seul sens</translation>
     </message>
     <message>
         <source> (refilled)</source>
-        <translation type="unfinished"></translation>
+        <translation> (recrédité)</translation>
     </message>
 </context>
 <context>
     <name>payout</name>
     <message>
         <source>PAY OUT TABLES AND RULES</source>
-        <translation type="unfinished"></translation>
+        <translation>TABLES DES GAINS ET RÈGLES</translation>
     </message>
     <message>
         <source>PAGE 2</source>
-        <translation type="unfinished"></translation>
+        <translation>PAGE 2</translation>
     </message>
     <message>
         <source> overflow </source>
-        <translation type="unfinished"></translation>
+        <translation> dépassement </translation>
     </message>
     <message>
         <source>%1 any color combination</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de même couleur</translation>
     </message>
     <message>
         <source>Paid for three (3) or more of the same color in a row!</source>
-        <translation type="unfinished"></translation>
+        <translation>Payé pour trois (3) ou plus de la même couleur d&apos;affilée&#xa0;!</translation>
     </message>
     <message>
         <source>Too many combinations to show them all, it depends on</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de combinaisons pour toutes les montrer, cela dépend de</translation>
     </message>
     <message>
         <source>combination of geometric figures, combo&apos;s of figures</source>
-        <translation type="unfinished"></translation>
+        <translation>la combinaison des figures géométriques&#xa0;: les figures du bas</translation>
     </message>
     <message>
         <source>near the bottom of above list pays the most!!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>de la liste ci-dessus paient le plus&#xa0;!!!!</translation>
     </message>
 </context>
 <context>
     <name>picture</name>
     <message>
         <source>there is not enough memory to load the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>la mémoire manque pour charger l&apos;image</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est vide</translation>
     </message>
     <message>
         <source>the JPEG picture is truncated</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image JPEG est tronquée</translation>
     </message>
     <message>
         <source>the JPEG picture holds corrupt data</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image JPEG contient des données corrompues</translation>
     </message>
     <message>
         <source>the picture is larger than %1 × %1 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image dépasse %1 × %1 pixels</translation>
     </message>
     <message>
         <source>the JPEG picture cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image JPEG est illisible</translation>
     </message>
     <message>
         <source>the picture cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image est illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>the EMF picture cannot be converted</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image EMF ne peut pas être convertie</translation>
     </message>
     <message>
         <source>the EMF picture cannot be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image EMF ne peut pas être dessinée</translation>
     </message>
     <message>
         <source>the picture is larger than %1 × %1 pixels on this screen</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image dépasse %1 × %1 pixels sur cet écran</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;existe pas</translation>
     </message>
     <message>
         <source>it is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier</translation>
     </message>
     <message>
         <source>the file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est trop volumineux</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>it lacks %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il lui manque %1</translation>
     </message>
     <message>
         <source>it is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;y est pas</translation>
     </message>
     <message>
         <source>, nor in the folders %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, ni dans les dossiers %1</translation>
     </message>
     <message>
         <source>, nor in the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, ni dans le dossier %1</translation>
     </message>
     <message>
         <source>the picture module &quot;%1&quot; cannot be loaded from the folder &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de charger le module d&apos;images &quot;%1&quot; depuis le dossier &quot;%2&quot;&#xa0;: %3</translation>
     </message>
 </context>
 <context>
     <name>reelora</name>
     <message>
         <source>credits paid</source>
-        <translation type="unfinished"></translation>
+        <translation>crédits gagnés</translation>
     </message>
     <message>
         <source>total credits</source>
-        <translation type="unfinished"></translation>
+        <translation>total crédits</translation>
     </message>
     <message>
         <source>TOTAL BET</source>
-        <translation type="unfinished"></translation>
+        <translation>MISE TOTALE</translation>
     </message>
     <message>
         <source>NET GAIN</source>
-        <translation type="unfinished"></translation>
+        <translation>GAIN NET</translation>
     </message>
     <message>
         <source>reel %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rouleau %1, rangée %2</translation>
     </message>
     <message>
         <source>wins left to right</source>
-        <translation type="unfinished"></translation>
+        <translation>gains de gauche à droite</translation>
     </message>
     <message>
         <source>wins right to left</source>
-        <translation type="unfinished"></translation>
+        <translation>gains de droite à gauche</translation>
     </message>
     <message>
         <source>SPIN</source>
-        <translation type="unfinished"></translation>
+        <translation>LANCER</translation>
     </message>
     <message>
         <source>win both directions &lt;----------&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>gains dans les deux sens &lt;----------&gt;</translation>
     </message>
     <message>
         <source>BET MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>MISE MAX</translation>
     </message>
     <message>
         <source>1 credit per line</source>
-        <translation type="unfinished"></translation>
+        <translation>1 crédit par ligne</translation>
     </message>
     <message>
         <source>&amp;file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>credits times 10</source>
-        <translation type="unfinished"></translation>
+        <translation>crédits fois 10</translation>
     </message>
     <message>
         <source>credits divided by 10</source>
-        <translation type="unfinished"></translation>
+        <translation>crédits divisés par 10</translation>
     </message>
     <message>
         <source>start table of winners over</source>
-        <translation type="unfinished"></translation>
+        <translation>recommencer le tableau des gagnants</translation>
     </message>
     <message>
         <source>NEW GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOUVELLE PARTIE</translation>
     </message>
     <message>
         <source>EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>QUITTER</translation>
     </message>
     <message>
         <source>DISPLAY PAY TABLE</source>
-        <translation type="unfinished"></translation>
+        <translation>AFFICHER LA TABLE DES GAINS</translation>
     </message>
     <message>
         <source>&amp;options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>son</translation>
     </message>
     <message>
         <source>fast flashing</source>
-        <translation type="unfinished"></translation>
+        <translation>clignotement rapide</translation>
     </message>
     <message numerus="yes">
         <source>%n credits per line</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n crédit par ligne</numerusform>
+            <numerusform>%n crédits par ligne</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; cannot be loaded from the folder &quot;%3&quot;, so the game cannot start</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de charger %1 &quot;%2&quot; depuis le dossier &quot;%3&quot;&#xa0;: le jeu ne peut pas démarrer</translation>
     </message>
     <message>
         <source>the picture module</source>
-        <translation type="unfinished"></translation>
+        <translation>le module d&apos;images</translation>
     </message>
     <message>
         <source>the picture of the lines button</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image du bouton des lignes</translation>
     </message>
     <message numerus="yes">
         <source>%n lines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ligne</numerusform>
+            <numerusform>%n lignes</numerusform>
         </translation>
     </message>
     <message>
         <source>the first symbol picture</source>
-        <translation type="unfinished"></translation>
+        <translation>la première image de symbole</translation>
     </message>
     <message>
         <source>win one direction -------&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>gains dans un seul sens -------&gt;</translation>
     </message>
     <message>
         <source>paylines</source>
-        <translation type="unfinished"></translation>
+        <translation>lignes de paiement</translation>
     </message>
     <message>
         <source>paylines shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lignes de paiement affichées&#xa0;: %1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>game recall</source>
-        <translation type="unfinished"></translation>
+        <translation>historique des tours</translation>
     </message>
     <message>
         <source>session statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>statistiques de la session</translation>
     </message>
 </context>
 <context>
     <name>sessionstatistics</name>
     <message>
         <source>%1 lines %2, %3 credits per line, %4 symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes %2, %3 crédits par ligne, %4 symboles</translation>
     </message>
     <message>
         <source>both directions</source>
-        <translation type="unfinished"></translation>
+        <translation>dans les deux sens</translation>
     </message>
     <message>
         <source>one direction</source>
-        <translation type="unfinished"></translation>
+        <translation>dans un seul sens</translation>
     </message>
     <message>
         <source>%1 - session statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - statistiques de la session</translation>
     </message>
     <message>
         <source>session statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>statistiques de la session</translation>
     </message>
     <message>
         <source>spins this session</source>
-        <translation type="unfinished"></translation>
+        <translation>tours de cette session</translation>
     </message>
     <message>
         <source>total staked</source>
-        <translation type="unfinished"></translation>
+        <translation>total misé</translation>
     </message>
     <message>
         <source>total paid</source>
-        <translation type="unfinished"></translation>
+        <translation>total gagné</translation>
     </message>
     <message>
         <source>measured return</source>
-        <translation type="unfinished"></translation>
+        <translation>taux de retour mesuré</translation>
     </message>
     <message>
         <source>stake now set</source>
-        <translation type="unfinished"></translation>
+        <translation>mise actuelle</translation>
     </message>
     <message>
         <source>exact return of that stake</source>
-        <translation type="unfinished"></translation>
+        <translation>taux de retour exact de cette mise</translation>
     </message>
     <message>
         <source>measured return at that stake</source>
-        <translation type="unfinished"></translation>
+        <translation>taux de retour mesuré à cette mise</translation>
     </message>
     <message>
         <source>95 % band of that return</source>
-        <translation type="unfinished"></translation>
+        <translation>intervalle à 95&#xa0;% de ce taux</translation>
     </message>
     <message>
         <source>hit frequency at that stake</source>
-        <translation type="unfinished"></translation>
+        <translation>fréquence des gains à cette mise</translation>
     </message>
     <message>
         <source>spins that paid less than staked</source>
-        <translation type="unfinished"></translation>
+        <translation>tours ayant rapporté moins que la mise</translation>
     </message>
     <message>
         <source>biggest win</source>
-        <translation type="unfinished"></translation>
+        <translation>plus gros gain</translation>
     </message>
     <message>
         <source>no spins yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun tour pour l&apos;instant</translation>
     </message>
     <message>
         <source>working it out</source>
-        <translation type="unfinished"></translation>
+        <translation>calcul en cours</translation>
     </message>
     <message>
         <source>not known for this stake</source>
-        <translation type="unfinished"></translation>
+        <translation>inconnu pour cette mise</translation>
     </message>
     <message>
         <source>%1 over %2 spins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 tours</translation>
     </message>
     <message>
         <source>no spins at this stake yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun tour à cette mise pour l&apos;instant</translation>
     </message>
     <message>
         <source>%1 to %2 for %3 spins</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 à %2 pour %3 tours</translation>
     </message>
     <message>
         <source>none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun pour l&apos;instant</translation>
     </message>
     <message>
         <source>measured %1 over %2 spins</source>
-        <translation type="unfinished"></translation>
+        <translation>mesurée&#xa0;: %1 sur %2 tours</translation>
     </message>
     <message>
         <source>; PAR sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; fiche PAR&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 (%2 of them paid something)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (dont %2 avec un gain)</translation>
     </message>
 </context>
 <context>
@@ -548,16 +574,18 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (by default
     <message>
         <source>The table of winners was not saved.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau des gagnants n&apos;a pas été enregistré.
+%1</translation>
     </message>
     <message>
         <source>This will permenately delete table of winners and start a new table of winners</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau des gagnants sera définitivement effacé et un nouveau tableau commencera</translation>
     </message>
     <message>
         <source>The table of winners was not deleted.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau des gagnants n&apos;a pas été effacé.
+%1</translation>
     </message>
 </context>
 </TS>
