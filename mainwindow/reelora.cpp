@@ -5,7 +5,6 @@
 #include "game/bets.h"
 #include "game/palette.h"
 #include "game/paylines.h"
-#include "game/symbol_description.h"
 #include "game/symbol_draw.h"
 #include "game/symbols.h"
 #include "platform/colours.h"
@@ -19,6 +18,7 @@
 #include "platform/player_files.h"
 #include "platform/surface.h"
 #include "platform/symbol_set.h"
+#include "platform/symbol_text.h"
 #include "platform/timer.h"
 #include "platform/window_layout.h"
 #include "reelora_version.h"
@@ -726,7 +726,7 @@ void reelora::showFrame(int cell, int frame) {
 // Once a cell rests, a screen reader can tell its symbol.
 void reelora::describeCell(int cell) {
     const int symbol = state_.cellframe[cell] / game::framesPerSymbol;
-    c_.Image1[cell]->setAccessibleDescription(QString::fromStdString(game::describeSymbol(symbol)));
+    c_.Image1[cell]->setAccessibleDescription(platform::symbolDescription(symbol));
 }
 
 void reelora::newor_Click() {

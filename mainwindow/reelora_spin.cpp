@@ -15,6 +15,7 @@
 #include "platform/media_player.h"
 #include "platform/surface.h"
 #include "platform/timer.h"
+#include "platform/window_layout.h"
 
 #include <QAction>
 #include <QLabel>
@@ -192,7 +193,9 @@ void reelora::finishSettlement() {
     c_.Text3->setText(QString::fromStdString(settlement.totalCreditsText));
     c_.Text5->setText(QString::fromStdString(settlement.netText));
     setMeterTextColour(c_.Text5, settlement.netIsRed ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    const QString caption = QString::fromStdString(settlement.caption);
+    const QString caption = settlement.netIsRed ? tr("NET LOSS") : tr("NET GAIN");
+    c_.Label1->setFont(
+        platform::fittingFont(platform::courierBold(15.75), caption, c_.Label1->width()));
     c_.Label1->setText(caption);
     c_.Text5->setAccessibleName(caption);
     stage_ = SpinStage::idle;

@@ -110,5 +110,11 @@ void gamerecall::showFigures(int k) {
                         (spin->refilled ? tr(" (refilled)") : QString()));
     c_.settled->setText(when);
     setAccessibleDescription(
-        QString::fromStdString(game::describeRecalledSpin(*spin, k, n, when.toStdString())));
+        tr("spin %1 of %2: %3 lines %4, %5 credits per line, bet %6, paid %7, balance %8, %9")
+            .arg(QString::number(k), QString::number(n), QString::number(spin->linesplayed),
+                 spin->bothways ? tr("both directions") : tr("one direction"),
+                 QString::fromStdString(spin->creditsperline.text()),
+                 QString::fromStdString(spin->stake.text()),
+                 QString::fromStdString(spin->paid.text()),
+                 QString::fromStdString(spin->balance.text()), when));
 }

@@ -3,10 +3,10 @@
 
 #include "game/palette.h"
 #include "game/paylines.h"
-#include "game/symbol_description.h"
 #include "game/symbol_draw.h"
 #include "platform/colours.h"
 #include "platform/picture.h"
+#include "platform/symbol_text.h"
 #include "platform/window_layout.h"
 
 #include <QAccessible>
@@ -172,8 +172,7 @@ void RecalledCell::showSymbol(int symbol, const QImage *picture, bool won) {
                                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                        : QImage();
     picture_.setDevicePixelRatio(ratio);
-    const QString description =
-        empty_ ? QString() : QString::fromStdString(game::describeSymbol(symbol));
+    const QString description = empty_ ? QString() : platform::symbolDescription(symbol);
     text_ = !empty_ && !picture ? description : QString();
     setAccessibleDescription(description);
     won_ = won;

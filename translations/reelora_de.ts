@@ -198,6 +198,10 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (standardmäßig
         <source> (refilled)</source>
         <translation> (aufgefüllt)</translation>
     </message>
+    <message>
+        <source>spin %1 of %2: %3 lines %4, %5 credits per line, bet %6, paid %7, balance %8, %9</source>
+        <translation>Runde %1 von %2: %3 Linien, %4, %5 Credits pro Linie, Einsatz %6, ausgezahlt %7, Guthaben %8, %9</translation>
+    </message>
 </context>
 <context>
     <name>payout</name>
@@ -461,6 +465,10 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (standardmäßig
         <source>session statistics</source>
         <translation>Sitzungsstatistik</translation>
     </message>
+    <message>
+        <source>NET LOSS</source>
+        <translation>REINVERLUST</translation>
+    </message>
 </context>
 <context>
     <name>sessionstatistics</name>
@@ -567,6 +575,77 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (standardmäßig
     <message>
         <source>%1 (%2 of them paid something)</source>
         <translation>%1 (davon %2 mit Gewinn)</translation>
+    </message>
+</context>
+<context>
+    <name>symbol</name>
+    <message>
+        <source>grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>Petrol</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>Raute</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>Stern</translation>
+    </message>
+    <message>
+        <source>symbol %1</source>
+        <translation>Symbol %1</translation>
+    </message>
+    <message>
+        <source>symbol %1, colour %2, figure %3, %4 %5</source>
+        <translation>Symbol %1, Farbe %2, Figur %3, %5 in %4</translation>
     </message>
 </context>
 <context>

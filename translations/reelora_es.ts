@@ -198,6 +198,10 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (por defecto
         <source> (refilled)</source>
         <translation> (recargado)</translation>
     </message>
+    <message>
+        <source>spin %1 of %2: %3 lines %4, %5 credits per line, bet %6, paid %7, balance %8, %9</source>
+        <translation>tirada %1 de %2: %3 líneas %4, %5 créditos por línea, apuesta %6, pagado %7, saldo %8, %9</translation>
+    </message>
 </context>
 <context>
     <name>payout</name>
@@ -461,6 +465,10 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (por defecto
         <source>session statistics</source>
         <translation>estadísticas de la sesión</translation>
     </message>
+    <message>
+        <source>NET LOSS</source>
+        <translation>PÉRDIDA NETA</translation>
+    </message>
 </context>
 <context>
     <name>sessionstatistics</name>
@@ -567,6 +575,77 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (por defecto
     <message>
         <source>%1 (%2 of them paid something)</source>
         <translation>%1 (%2 de ellas con premio)</translation>
+    </message>
+</context>
+<context>
+    <name>symbol</name>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marrón</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>verde azulado</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>morado</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>naranja</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>dorado</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>círculo</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>cuadrado</translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>triángulo</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>rombo</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>estrella</translation>
+    </message>
+    <message>
+        <source>symbol %1</source>
+        <translation>símbolo %1</translation>
+    </message>
+    <message>
+        <source>symbol %1, colour %2, figure %3, %4 %5</source>
+        <translation>símbolo %1, color %2, figura %3, %5, %4</translation>
     </message>
 </context>
 <context>

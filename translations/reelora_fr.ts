@@ -198,6 +198,10 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (par défaut
         <source> (refilled)</source>
         <translation> (recrédité)</translation>
     </message>
+    <message>
+        <source>spin %1 of %2: %3 lines %4, %5 credits per line, bet %6, paid %7, balance %8, %9</source>
+        <translation>tour %1 sur %2&#xa0;: %3 lignes %4, %5 crédits par ligne, mise %6, gain %7, solde %8, %9</translation>
+    </message>
 </context>
 <context>
     <name>payout</name>
@@ -461,6 +465,10 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (par défaut
         <source>session statistics</source>
         <translation>statistiques de la session</translation>
     </message>
+    <message>
+        <source>NET LOSS</source>
+        <translation>PERTE NETTE</translation>
+    </message>
 </context>
 <context>
     <name>sessionstatistics</name>
@@ -567,6 +575,77 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (par défaut
     <message>
         <source>%1 (%2 of them paid something)</source>
         <translation>%1 (dont %2 avec un gain)</translation>
+    </message>
+</context>
+<context>
+    <name>symbol</name>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marron</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>bleu canard</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>cercle</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>carré</translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>triangle</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>losange</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>étoile</translation>
+    </message>
+    <message>
+        <source>symbol %1</source>
+        <translation>symbole %1</translation>
+    </message>
+    <message>
+        <source>symbol %1, colour %2, figure %3, %4 %5</source>
+        <translation>symbole %1, couleur %2, figure %3, %5, %4</translation>
     </message>
 </context>
 <context>
