@@ -122,4 +122,8 @@ QFont fittingFont(const QFont &designed, const QString &text, double width,
     return smaller;
 }
 
+bool windowsStayInFront() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 } // namespace platform

@@ -285,14 +285,6 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (standardmäßig
         <translation>die Datei existiert nicht</translation>
     </message>
     <message>
-        <source>it is not a file</source>
-        <translation>das ist keine Datei</translation>
-    </message>
-    <message>
-        <source>the file cannot be read: %1</source>
-        <translation>die Datei kann nicht gelesen werden: %1</translation>
-    </message>
-    <message>
         <source>the file is too large</source>
         <translation>die Datei ist zu groß</translation>
     </message>
@@ -319,6 +311,62 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (standardmäßig
     <message>
         <source>the picture module &quot;%1&quot; cannot be loaded from the folder &quot;%2&quot;: %3</source>
         <translation>das Bildmodul &quot;%1&quot; kann nicht aus dem Ordner &quot;%2&quot; geladen werden: %3</translation>
+    </message>
+    <message>
+        <source>the end-of-file record is malformed</source>
+        <translation>der Dateiende-Eintrag ist fehlerhaft</translation>
+    </message>
+    <message>
+        <source>the JPEG picture repeats its scans more often than any encoder writes them</source>
+        <translation>das JPEG-Bild wiederholt seine Scans öfter, als ein Encoder sie je schreibt</translation>
+    </message>
+    <message>
+        <source>the file is too short for an EMF header</source>
+        <translation>die Datei ist zu kurz für einen EMF-Kopf</translation>
+    </message>
+    <message>
+        <source>the file is not an EMF picture</source>
+        <translation>die Datei ist kein EMF-Bild</translation>
+    </message>
+    <message>
+        <source>the EMF header has a bad size</source>
+        <translation>der EMF-Kopf hat eine falsche Größe</translation>
+    </message>
+    <message>
+        <source>the EMF header has unusable bounds</source>
+        <translation>der EMF-Kopf hat unbrauchbare Grenzen</translation>
+    </message>
+    <message>
+        <source>the EMF header has an unusable frame</source>
+        <translation>der EMF-Kopf hat einen unbrauchbaren Rahmen</translation>
+    </message>
+    <message>
+        <source>the EMF header&apos;s description lies outside it</source>
+        <translation>die Beschreibung des EMF-Kopfs liegt außerhalb des Kopfs</translation>
+    </message>
+    <message>
+        <source>the picture is too much work to draw: %1 records, %2 points, %3 characters, %4 bitmap pixels and %5 path segments copied from state to state</source>
+        <translation>das Bild ist zu aufwendig zu zeichnen: %1 Einträge, %2 Punkte, %3 Zeichen, %4 Bitmap-Pixel und %5 Pfadsegmente, die von Zustand zu Zustand kopiert werden</translation>
+    </message>
+    <message>
+        <source>the file ends before its end-of-file record</source>
+        <translation>die Datei endet vor ihrem Dateiende-Eintrag</translation>
+    </message>
+    <message>
+        <source>the file has a second header</source>
+        <translation>die Datei hat einen zweiten Kopf</translation>
+    </message>
+    <message>
+        <source>its name does not end in .emf, .jpg or .png</source>
+        <translation>ihr Name endet nicht auf .emf, .jpg oder .png</translation>
+    </message>
+    <message>
+        <source>the file is not a %1 picture</source>
+        <translation>die Datei ist kein %1-Bild</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>das ist keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>

@@ -285,14 +285,6 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (por defecto
         <translation>el archivo no existe</translation>
     </message>
     <message>
-        <source>it is not a file</source>
-        <translation>no es un archivo</translation>
-    </message>
-    <message>
-        <source>the file cannot be read: %1</source>
-        <translation>no se puede leer el archivo: %1</translation>
-    </message>
-    <message>
         <source>the file is too large</source>
         <translation>el archivo es demasiado grande</translation>
     </message>
@@ -319,6 +311,62 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (por defecto
     <message>
         <source>the picture module &quot;%1&quot; cannot be loaded from the folder &quot;%2&quot;: %3</source>
         <translation>no se puede cargar el módulo de imágenes &quot;%1&quot; desde la carpeta &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>the end-of-file record is malformed</source>
+        <translation>el registro de fin de archivo está mal formado</translation>
+    </message>
+    <message>
+        <source>the JPEG picture repeats its scans more often than any encoder writes them</source>
+        <translation>la imagen JPEG repite sus pasadas más veces de las que escribe cualquier codificador</translation>
+    </message>
+    <message>
+        <source>the file is too short for an EMF header</source>
+        <translation>el archivo es demasiado corto para una cabecera EMF</translation>
+    </message>
+    <message>
+        <source>the file is not an EMF picture</source>
+        <translation>el archivo no es una imagen EMF</translation>
+    </message>
+    <message>
+        <source>the EMF header has a bad size</source>
+        <translation>la cabecera EMF tiene un tamaño incorrecto</translation>
+    </message>
+    <message>
+        <source>the EMF header has unusable bounds</source>
+        <translation>la cabecera EMF tiene unos límites inservibles</translation>
+    </message>
+    <message>
+        <source>the EMF header has an unusable frame</source>
+        <translation>la cabecera EMF tiene un marco inservible</translation>
+    </message>
+    <message>
+        <source>the EMF header&apos;s description lies outside it</source>
+        <translation>la descripción de la cabecera EMF queda fuera de ella</translation>
+    </message>
+    <message>
+        <source>the picture is too much work to draw: %1 records, %2 points, %3 characters, %4 bitmap pixels and %5 path segments copied from state to state</source>
+        <translation>la imagen cuesta demasiado de dibujar: %1 registros, %2 puntos, %3 caracteres, %4 píxeles de mapa de bits y %5 segmentos de trazado copiados de un estado a otro</translation>
+    </message>
+    <message>
+        <source>the file ends before its end-of-file record</source>
+        <translation>el archivo termina antes de su registro de fin de archivo</translation>
+    </message>
+    <message>
+        <source>the file has a second header</source>
+        <translation>el archivo tiene una segunda cabecera</translation>
+    </message>
+    <message>
+        <source>its name does not end in .emf, .jpg or .png</source>
+        <translation>su nombre no termina en .emf, .jpg o .png</translation>
+    </message>
+    <message>
+        <source>the file is not a %1 picture</source>
+        <translation>el archivo no es una imagen %1</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 <context>

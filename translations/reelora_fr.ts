@@ -285,14 +285,6 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (par défaut
         <translation>le fichier n&apos;existe pas</translation>
     </message>
     <message>
-        <source>it is not a file</source>
-        <translation>ce n&apos;est pas un fichier</translation>
-    </message>
-    <message>
-        <source>the file cannot be read: %1</source>
-        <translation>le fichier est illisible&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>the file is too large</source>
         <translation>le fichier est trop volumineux</translation>
     </message>
@@ -319,6 +311,62 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (par défaut
     <message>
         <source>the picture module &quot;%1&quot; cannot be loaded from the folder &quot;%2&quot;: %3</source>
         <translation>impossible de charger le module d&apos;images &quot;%1&quot; depuis le dossier &quot;%2&quot;&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>the end-of-file record is malformed</source>
+        <translation>l&apos;enregistrement de fin de fichier est mal formé</translation>
+    </message>
+    <message>
+        <source>the JPEG picture repeats its scans more often than any encoder writes them</source>
+        <translation>l&apos;image JPEG répète ses passes plus souvent qu&apos;aucun encodeur ne les écrit</translation>
+    </message>
+    <message>
+        <source>the file is too short for an EMF header</source>
+        <translation>le fichier est trop court pour un en-tête EMF</translation>
+    </message>
+    <message>
+        <source>the file is not an EMF picture</source>
+        <translation>le fichier n&apos;est pas une image EMF</translation>
+    </message>
+    <message>
+        <source>the EMF header has a bad size</source>
+        <translation>l&apos;en-tête EMF a une taille incorrecte</translation>
+    </message>
+    <message>
+        <source>the EMF header has unusable bounds</source>
+        <translation>l&apos;en-tête EMF a des limites inutilisables</translation>
+    </message>
+    <message>
+        <source>the EMF header has an unusable frame</source>
+        <translation>l&apos;en-tête EMF a un cadre inutilisable</translation>
+    </message>
+    <message>
+        <source>the EMF header&apos;s description lies outside it</source>
+        <translation>la description de l&apos;en-tête EMF se trouve en dehors de celui-ci</translation>
+    </message>
+    <message>
+        <source>the picture is too much work to draw: %1 records, %2 points, %3 characters, %4 bitmap pixels and %5 path segments copied from state to state</source>
+        <translation>l&apos;image demande trop de travail pour être dessinée&#xa0;: %1 enregistrements, %2 points, %3 caractères, %4 pixels bitmap et %5 segments de tracé copiés d&apos;un état à l&apos;autre</translation>
+    </message>
+    <message>
+        <source>the file ends before its end-of-file record</source>
+        <translation>le fichier se termine avant son enregistrement de fin de fichier</translation>
+    </message>
+    <message>
+        <source>the file has a second header</source>
+        <translation>le fichier a un second en-tête</translation>
+    </message>
+    <message>
+        <source>its name does not end in .emf, .jpg or .png</source>
+        <translation>son nom ne se termine pas par .emf, .jpg ou .png</translation>
+    </message>
+    <message>
+        <source>the file is not a %1 picture</source>
+        <translation>le fichier n&apos;est pas une image %1</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
