@@ -365,6 +365,14 @@ TEST_F(TranslatedWindows, EveryTextIsInTheLanguageTheGameShips) {
                 ADD_FAILURE() << where.toStdString() << " is missing in " << language.toStdString();
                 continue;
             }
+            // Amounts and numbers are the game's own in every language.
+            const bool figure =
+                std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+            if (figure && (where.startsWith(QLatin1String("game")) ||
+                           where.startsWith(QLatin1String("pay table")))) {
+                EXPECT_EQ(found->second, text)
+                    << language.toStdString() << ": " << where.toStdString();
+            }
             if (found->second == text && !mayStayEnglish(language, text))
                 ADD_FAILURE() << language.toStdString() << ": " << where.toStdString()
                               << " is still \"" << text.toStdString() << "\"";
