@@ -17,6 +17,8 @@
 #include <csetjmp>
 #include <cstdlib>
 
+#include <locale.h>
+
 namespace platform {
 namespace {
 
@@ -145,6 +147,33 @@ JpegVerdict decodeJpegData(const QByteArray &bytes, QImage *image) {
     return corrupt ? JpegVerdict::corrupt : JpegVerdict::whole;
 }
 
+// The converter writes every SVG number with printf, which takes the
+// decimal separator of LC_NUMERIC ("12,5" under German, "12٫5" under
+// Persian), and Qt Svg then reads such a number as two or as none. The C
+// locale is put in for the calling thread alone, whoever calls, for as long
+// as a picture is converted and drawn, so that the picture is the one drawn
+// under C; the process's own locale, which QApplication sets while early
+// threads convert, is neither read nor touched meanwhile.
+class CLocaleOnThisThread {
+public:
+    CLocaleOnThisThread() {
+        // "C" is built into the C library: this fails only when memory is
+        // short, and the thread then keeps the locale it has.
+        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+        if (cLocale != locale_t(0))
+            previous_ = uselocale(cLocale);
+    }
+    ~CLocaleOnThisThread() {
+        if (previous_ != locale_t(0))
+            uselocale(previous_);
+    }
+    CLocaleOnThisThread(const CLocaleOnThisThread &) = delete;
+    CLocaleOnThisThread &operator=(const CLocaleOnThisThread &) = delete;
+
+private:
+    locale_t previous_ = locale_t(0);
+};
+
 QByteArray convertToSvg(const QByteArray &bytes, const EmfLayout &layout, bool *ok) {
     QByteArray input = bytes.left(layout.length);
     input.append(QByteArray(kConverterSlack, '\0'));
@@ -182,6 +211,7 @@ QByteArray convertToSvg(const QByteArray &bytes, const EmfLayout &layout, bool *
 EmfDrawing drawEmfPicture(const QByteArray &bytes, const EmfLayout &layout, QColor background,
                           QSize device, qreal devicePixelRatio) {
     using Outcome = EmfDrawing::Outcome;
+    const CLocaleOnThisThread numbersAsInC;
     bool converted = false;
     const QByteArray svg = convertToSvg(bytes, layout, &converted);
     if (!converted)
