@@ -90,7 +90,16 @@ def start_xvfb():
             break
         number += chunk
     os.close(read)
-    return xvfb, ":" + number.decode().strip()
+    display_name = ":" + number.decode().strip()
+    # The server answers once it is ready; a display number taken over by
+    # another server meanwhile would not.
+    for _ in range(100):
+        display = x11.XOpenDisplay(display_name.encode())
+        if display:
+            x11.XCloseDisplay(display)
+            break
+        time.sleep(0.05)
+    return xvfb, display_name
 
 
 def one_run(game_dir, display, spin, rng, args_max_wait):
