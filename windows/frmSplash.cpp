@@ -113,7 +113,7 @@ const QImage &frmSplash::picture() {
 
 bool frmSplash::Form_Load() {
     platform::finishFontSetup();
-    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+    lblVersion->setText(tr("Version %1.%2.%3")
                             .arg(reelora_build::versionMajor)
                             .arg(reelora_build::versionMinor)
                             .arg(reelora_build::versionRevision));
@@ -138,14 +138,16 @@ bool frmSplash::Form_Load() {
     if (!self)
         return loaded;
     // The main window came up over the splash; the splash stays in front
-    // for the rest of its three seconds, as a splash does.
-    if (loaded && isVisible() && !platform::headlessPlatform())
+    // for the rest of its three seconds, as a splash does. Where a window
+    // cannot be kept in front, the main window waits hidden until timeUp.
+    if (loaded && isVisible() && !platform::headlessPlatform() && platform::windowsStayInFront())
         raise();
     return loaded;
 }
 
 void frmSplash::Timer2_Timer() {
     Timer2.setInterval(0);
+    emit timeUp();
     close();
 }
 
