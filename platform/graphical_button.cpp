@@ -81,8 +81,10 @@ public:
     void doAction(const QString &name) override {
         if (!button()->isEnabled())
             return;
+        // As Qt's own buttons do: the click comes once the request has
+        // been answered, not inside it.
         if (name == pressAction() || name == toggleAction())
-            button()->click();
+            button()->animateClick();
         else
             QAccessibleWidget::doAction(name);
     }

@@ -330,7 +330,14 @@ class Window:
     def button(self, name):
         # The lines, credits and direction buttons show their state: check
         # boxes to a screen reader.
-        return self.named(name, pyatspi.ROLE_PUSH_BUTTON) or self.named(name, pyatspi.ROLE_CHECK_BOX)
+        for acc in self.all:
+            try:
+                if fresh(acc).name == name and acc.getRole() in (pyatspi.ROLE_PUSH_BUTTON,
+                                                                 pyatspi.ROLE_CHECK_BOX):
+                    return acc
+            except Exception:
+                continue
+        return None
 
     def meter(self, caption):
         for acc in self.all:

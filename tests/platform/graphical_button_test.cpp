@@ -211,14 +211,19 @@ TEST(GraphicalButton, CheckableShowsItsStateAndIsPressedThroughTheTree) {
     QAccessibleActionInterface *actions = accessible->actionInterface();
     ASSERT_NE(actions, nullptr);
     for (const QString &action :
-         {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()})
+         {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()}) {
+        const int before = clicks;
         actions->doAction(action);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return clicks == before + 1; }, 2000))
+            << action.toStdString();
+    }
     EXPECT_EQ(clicks, 2);
     EXPECT_TRUE(button.isChecked());
     button.click();
     EXPECT_TRUE(button.isChecked());
     button.setEnabled(false);
     actions->doAction(QAccessibleActionInterface::pressAction());
+    QTest::qWait(300);
     EXPECT_EQ(clicks, 3);
 }
 
