@@ -222,6 +222,7 @@ private:
     void showNameEntryOnce();
     void recaller_Click();
     void statisticser_Click();
+    void shareViewShortcuts();
     void recordSettledSpin();
 
     game::SharedState &shared_;
