@@ -80,7 +80,7 @@ std::optional<CommandLineAnswer> answerCommandLine(const std::vector<std::string
             help = true;
         else if (argument != "--version")
             return CommandLineAnswer{
-                2, {}, "reelora: unknown option " + argument + "\n" + usageText};
+                2, {}, "reelora: unknown option " + argument + "\nreelora: " + usageText};
     }
     if (help)
         return CommandLineAnswer{0, helpText(), {}};
