@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QtGlobal>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -49,10 +50,12 @@ struct HeldMessage {
 std::mutex heldMutex;
 std::vector<HeldMessage> held;
 QtMessageHandler previousHandler = nullptr;
-QThread *watchingThread = nullptr;
+// Read by whichever thread logs meanwhile.
+std::atomic<QThread *> watchingThread{nullptr};
 
 void watchMessages(QtMsgType type, const QMessageLogContext &context, const QString &text) {
-    if (type == QtFatalMsg && QThread::currentThread() == watchingThread) {
+    const bool watched = QThread::currentThread() == watchingThread.load();
+    if (type == QtFatalMsg && watched) {
         // Qt gives up on the platform: what it would add (a plugin to
         // reinstall) is no help to a player without a desktop.
         const std::string line = unreachableDesktop();
@@ -63,7 +66,7 @@ void watchMessages(QtMsgType type, const QMessageLogContext &context, const QStr
         // down under them.
         std::_Exit(noDesktopExitStatus);
     }
-    if (QThread::currentThread() == watchingThread) {
+    if (watched) {
         const std::lock_guard lock(heldMutex);
         held.push_back(
             {type, context.line, context.category, context.file, context.function, text});
