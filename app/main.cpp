@@ -12,6 +12,7 @@
 #include "platform/picture_module.h"
 #include "platform/player_files.h"
 #include "platform/symbol_set.h"
+#include "platform/translations.h"
 #include "platform/window_layout.h"
 #include "reelora_version.h"
 #include "tools/make-assets/assets.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPointer>
 #include <QTimer>
 
@@ -34,6 +36,13 @@ int main(int argc, char **argv) {
     // Before anything asks for a path: the player's files and settings are
     // kept under this name, with no organisation.
     QCoreApplication::setApplicationName(QStringLiteral("reelora"));
+    const QString executableFolder = runningExecutableFolder();
+    // Before any text is made, on any thread: the player's language is the
+    // desktop's first one that the game speaks.
+    const QString translations = translationsFolder(executableFolder);
+    platform::loadTranslations(platform::chooseLanguage(QLocale::system().uiLanguages(),
+                                                        platform::shippedLanguages(translations)),
+                               translations);
     // Answered before the application connects to a display.
     if (const auto answer = answerCommandLine({argv + std::min(argc, 1), argv + argc})) {
         std::fputs(answer->out.c_str(), stdout);
@@ -45,7 +54,6 @@ int main(int argc, char **argv) {
         return platform::noDesktopExitStatus;
     }
     initAssets();
-    const QString executableFolder = runningExecutableFolder();
     const GameFolders folders =
         chooseGameFolders(QDir::currentPath(), executableFolder,
                           installedDataFolder(executableFolder), platform::playerDataFolder());
@@ -69,6 +77,7 @@ int main(int argc, char **argv) {
     std::optional<platform::DesktopConnectionWatch> watch(std::in_place);
     QApplication app(argc, argv);
     watch.reset();
+    platform::installTranslations();
     platform::applicationMade();
     // The application id on Wayland: the menu entry's name, so that the
     // desktop finds its icon. On X the window class stays the application's

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/desktop_connection.h"
 
+#include "platform/translations.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 #include <QtGlobal>
 
@@ -20,24 +23,25 @@ bool isSet(const char *name) {
     return value != nullptr && value[0] != '\0';
 }
 
-std::string describeValue(const char *name) {
+QString describeValue(const char *name) {
     const char *value = std::getenv(name);
-    return std::string(name) + " is \"" + (value ? value : "") + "\"";
+    return translate("DesktopConnection", "%1 is \"%2\"")
+        .arg(QString::fromLatin1(name), QString::fromLocal8Bit(value ? value : ""));
 }
 
 // Where Qt looked, for the line written when it could not get there.
 std::string unreachableDesktop() {
-    std::string where;
-    if (isSet("QT_QPA_PLATFORM"))
-        where = describeValue("QT_QPA_PLATFORM");
-    for (const char *name : {"WAYLAND_DISPLAY", "DISPLAY"}) {
-        if (!isSet(name))
-            continue;
-        where += where.empty() ? "" : ", ";
-        where += describeValue(name);
-    }
-    return "reelora: cannot reach the graphical desktop to show the game on" +
-           (where.empty() ? std::string() : " (" + where + ")") + "\n";
+    QStringList where;
+    for (const char *name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"})
+        if (isSet(name))
+            where << describeValue(name);
+    const QString sentence =
+        where.isEmpty() ? translate("DesktopConnection",
+                                    "cannot reach the graphical desktop to show the game on")
+                        : translate("DesktopConnection",
+                                    "cannot reach the graphical desktop to show the game on (%1)")
+                              .arg(where.join(QStringLiteral(", ")));
+    return "reelora: " + sentence.toLocal8Bit().toStdString() + "\n";
 }
 
 struct HeldMessage {
@@ -50,6 +54,8 @@ struct HeldMessage {
 std::mutex heldMutex;
 std::vector<HeldMessage> held;
 QtMessageHandler previousHandler = nullptr;
+// Worded before the application object is made, not while Qt gives up.
+std::string unreachableLine;
 // Read by whichever thread logs meanwhile.
 std::atomic<QThread *> watchingThread{nullptr};
 
@@ -58,8 +64,7 @@ void watchMessages(QtMsgType type, const QMessageLogContext &context, const QStr
     if (type == QtFatalMsg && watched) {
         // Qt gives up on the platform: what it would add (a plugin to
         // reinstall) is no help to a player without a desktop.
-        const std::string line = unreachableDesktop();
-        std::fputs(line.c_str(), stderr);
+        std::fputs(unreachableLine.c_str(), stderr);
         std::fflush(stderr);
         std::fflush(stdout);
         // Threads started before the application still run: nothing is torn
@@ -83,11 +88,16 @@ void watchMessages(QtMsgType type, const QMessageLogContext &context, const QStr
 std::optional<std::string> missingDesktop() {
     if (isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"))
         return std::nullopt;
-    return "reelora: no graphical desktop to show the game on: neither DISPLAY nor "
-           "WAYLAND_DISPLAY is set\n";
+    return "reelora: " +
+           translate("DesktopConnection", "no graphical desktop to show the game on: neither "
+                                          "DISPLAY nor WAYLAND_DISPLAY is set")
+               .toLocal8Bit()
+               .toStdString() +
+           "\n";
 }
 
 DesktopConnectionWatch::DesktopConnectionWatch() {
+    unreachableLine = unreachableDesktop();
     watchingThread = QThread::currentThread();
     previousHandler = qInstallMessageHandler(watchMessages);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/byte_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -173,6 +174,6 @@ SaveResult savewinners(const WinnersTable &winners, const QString &path,
         folder.ok ? platform::overwriteStart(localPath(path), content, replaceStep) : folder;
     if (written.ok)
         return {true, {}};
-    return {false, QStringLiteral("The table of winners was not saved.\n%1")
+    return {false, QCoreApplication::translate("winners", "The table of winners was not saved.\n%1")
                        .arg(QString::fromStdString(written.error))};
 }

@@ -2,6 +2,7 @@
 #include "platform/byte_file.h"
 #include "platform/player_files.h"
 #include "recall/recall_file.h"
+#include "tests/support/fifo.h"
 #include "tests/support/replace_steps.h"
 #include "tests/support/unprivileged.h"
 
@@ -107,6 +108,35 @@ TEST_F(RecallFile, DamagedFileIsKeptAsideAndTheRecallStartsEmpty) {
 
 // A save that fails at any step leaves the recall as it was before the
 // spin or with the spin added, and no stray file.
+// A FIFO in the file's place is neither waited on nor written through: read,
+// it is set aside like any file the recall cannot use, and a save that
+// meets one refuses it.
+TEST_F(RecallFile, AFifoInItsPlaceIsReportedWithoutWaiting) {
+    ASSERT_TRUE(testsupport::makeFifo(file()));
+    LoadedRecall loaded;
+    QString savedAfterLoad;
+    QString savedOverFifo;
+    EXPECT_TRUE(testsupport::returnsWithoutWaiting(file(), [&] {
+        loaded = loadRecall(file());
+        savedAfterLoad = saveRecall(game::Recall{spinPaying(2)}, file());
+    }));
+    EXPECT_TRUE(loaded.recall.empty());
+    EXPECT_TRUE(loaded.problem.contains("recall.dat")) << loaded.problem.toStdString();
+    EXPECT_TRUE(loaded.problem.contains("not a plain file")) << loaded.problem.toStdString();
+    EXPECT_TRUE(loaded.problem.contains("recall.dat.bad")) << loaded.problem.toStdString();
+    struct stat aside {};
+    ASSERT_EQ(::lstat(QFile::encodeName(this->aside()).constData(), &aside), 0);
+    EXPECT_TRUE(S_ISFIFO(aside.st_mode));
+    EXPECT_TRUE(savedAfterLoad.isEmpty()) << savedAfterLoad.toStdString();
+    EXPECT_EQ(loadRecall(file()).recall, game::Recall{spinPaying(2)});
+
+    ASSERT_TRUE(QFile::remove(file()));
+    ASSERT_TRUE(testsupport::makeFifo(file()));
+    EXPECT_TRUE(testsupport::returnsWithoutWaiting(
+        file(), [&] { savedOverFifo = saveRecall(game::Recall{spinPaying(3)}, file()); }));
+    EXPECT_TRUE(savedOverFifo.contains("not a plain file")) << savedOverFifo.toStdString();
+}
+
 TEST_F(RecallFile, AFailedSaveLeavesTheOldRecallOrTheNew) {
     const game::Recall before{spinPaying(1), spinPaying(0)};
     const game::Recall after{spinPaying(2), spinPaying(1), spinPaying(0)};
