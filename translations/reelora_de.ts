@@ -321,6 +321,10 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (standardmäßig
         <translation>das JPEG-Bild wiederholt seine Scans öfter, als ein Encoder sie je schreibt</translation>
     </message>
     <message>
+        <source>this picture and the symbol pictures before it are together too much work to draw</source>
+        <translation>dieses Bild und die Symbolbilder davor sind zusammen zu viel Arbeit zum Zeichnen</translation>
+    </message>
+    <message>
         <source>the PNG picture has no PNG signature</source>
         <translation>das PNG-Bild hat keine PNG-Signatur</translation>
     </message>

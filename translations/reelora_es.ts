@@ -321,6 +321,10 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (por defecto
         <translation>la imagen JPEG repite sus pasadas más veces de las que escribe cualquier codificador</translation>
     </message>
     <message>
+        <source>this picture and the symbol pictures before it are together too much work to draw</source>
+        <translation>esta imagen y las imágenes de símbolos anteriores son juntas demasiado trabajo para dibujar</translation>
+    </message>
+    <message>
         <source>the PNG picture has no PNG signature</source>
         <translation>la imagen PNG no tiene firma PNG</translation>
     </message>

@@ -321,6 +321,10 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (par défaut
         <translation>l&apos;image JPEG répète ses passes plus souvent qu&apos;aucun encodeur ne les écrit</translation>
     </message>
     <message>
+        <source>this picture and the symbol pictures before it are together too much work to draw</source>
+        <translation>cette image et les images de symboles qui la précèdent demandent ensemble trop de travail à dessiner</translation>
+    </message>
+    <message>
         <source>the PNG picture has no PNG signature</source>
         <translation>l&apos;image PNG n&apos;a pas de signature PNG</translation>
     </message>
