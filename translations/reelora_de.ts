@@ -351,6 +351,34 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (standardmäßig
         <translation>das JPEG-Bild wiederholt seine Scans öfter, als ein Encoder sie je schreibt</translation>
     </message>
     <message>
+        <source>this picture and the symbol pictures before it are together too much work to draw</source>
+        <translation>dieses Bild und die Symbolbilder davor sind zusammen zu viel Arbeit zum Zeichnen</translation>
+    </message>
+    <message>
+        <source>the PNG picture has no PNG signature</source>
+        <translation>das PNG-Bild hat keine PNG-Signatur</translation>
+    </message>
+    <message>
+        <source>the PNG picture is truncated</source>
+        <translation>das PNG-Bild ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the PNG picture holds corrupt data</source>
+        <translation>das PNG-Bild enthält beschädigte Daten</translation>
+    </message>
+    <message>
+        <source>the PNG picture does not start with its header</source>
+        <translation>das PNG-Bild beginnt nicht mit seinem Kopf</translation>
+    </message>
+    <message>
+        <source>the PNG picture has a malformed header</source>
+        <translation>das PNG-Bild hat einen fehlerhaften Kopf</translation>
+    </message>
+    <message>
+        <source>the PNG picture carries more compressed text than it may, or damaged text</source>
+        <translation>das PNG-Bild trägt mehr komprimierten Text, als es darf, oder beschädigten Text</translation>
+    </message>
+    <message>
         <source>the file is too short for an EMF header</source>
         <translation>die Datei ist zu kurz für einen EMF-Kopf</translation>
     </message>

@@ -351,6 +351,34 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (por defecto
         <translation>la imagen JPEG repite sus pasadas más veces de las que escribe cualquier codificador</translation>
     </message>
     <message>
+        <source>this picture and the symbol pictures before it are together too much work to draw</source>
+        <translation>esta imagen y las imágenes de símbolos anteriores son juntas demasiado trabajo para dibujar</translation>
+    </message>
+    <message>
+        <source>the PNG picture has no PNG signature</source>
+        <translation>la imagen PNG no tiene firma PNG</translation>
+    </message>
+    <message>
+        <source>the PNG picture is truncated</source>
+        <translation>la imagen PNG está truncada</translation>
+    </message>
+    <message>
+        <source>the PNG picture holds corrupt data</source>
+        <translation>la imagen PNG contiene datos dañados</translation>
+    </message>
+    <message>
+        <source>the PNG picture does not start with its header</source>
+        <translation>la imagen PNG no empieza por su cabecera</translation>
+    </message>
+    <message>
+        <source>the PNG picture has a malformed header</source>
+        <translation>la imagen PNG tiene una cabecera mal formada</translation>
+    </message>
+    <message>
+        <source>the PNG picture carries more compressed text than it may, or damaged text</source>
+        <translation>la imagen PNG lleva más texto comprimido del permitido, o texto dañado</translation>
+    </message>
+    <message>
         <source>the file is too short for an EMF header</source>
         <translation>el archivo es demasiado corto para una cabecera EMF</translation>
     </message>

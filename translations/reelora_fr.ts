@@ -351,6 +351,34 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (par défaut
         <translation>l&apos;image JPEG répète ses passes plus souvent qu&apos;aucun encodeur ne les écrit</translation>
     </message>
     <message>
+        <source>this picture and the symbol pictures before it are together too much work to draw</source>
+        <translation>cette image et les images de symboles qui la précèdent demandent ensemble trop de travail à dessiner</translation>
+    </message>
+    <message>
+        <source>the PNG picture has no PNG signature</source>
+        <translation>l&apos;image PNG n&apos;a pas de signature PNG</translation>
+    </message>
+    <message>
+        <source>the PNG picture is truncated</source>
+        <translation>l&apos;image PNG est tronquée</translation>
+    </message>
+    <message>
+        <source>the PNG picture holds corrupt data</source>
+        <translation>l&apos;image PNG contient des données corrompues</translation>
+    </message>
+    <message>
+        <source>the PNG picture does not start with its header</source>
+        <translation>l&apos;image PNG ne commence pas par son en-tête</translation>
+    </message>
+    <message>
+        <source>the PNG picture has a malformed header</source>
+        <translation>l&apos;image PNG a un en-tête mal formé</translation>
+    </message>
+    <message>
+        <source>the PNG picture carries more compressed text than it may, or damaged text</source>
+        <translation>l&apos;image PNG porte plus de texte compressé qu&apos;elle ne le peut, ou du texte endommagé</translation>
+    </message>
+    <message>
         <source>the file is too short for an EMF header</source>
         <translation>le fichier est trop court pour un en-tête EMF</translation>
     </message>
