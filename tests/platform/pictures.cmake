@@ -8,6 +8,6 @@ add_executable(reelora_picture_tests
 target_link_libraries(reelora_picture_tests PRIVATE
   reelora_platform reelora_qt_test_main Qt6::Svg GTest::gtest)
 target_compile_definitions(reelora_picture_tests PRIVATE
-  REELORA_RENDER_TOOL="$<TARGET_FILE:reelora-render>")
+  REELORA_RENDER_TOOL="$<TARGET_FILE:reelora-render>" REELORA_VERSION="${PROJECT_VERSION}")
 add_dependencies(reelora_picture_tests reelora-render)
 gtest_discover_tests(reelora_picture_tests DISCOVERY_MODE PRE_TEST)
