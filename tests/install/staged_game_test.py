@@ -108,7 +108,7 @@ def check_desktop_files(share):
     with open(os.path.join(share, "applications", entries[0]), encoding="utf-8") as stream:
         keys = dict(line.rstrip("\n").split("=", 1) for line in stream if "=" in line)
     check("the menu entry starts the installed game and shows its icon",
-          keys.get("Exec") == "reelora" and keys.get("Icon") == name, str(keys))
+          keys.get("Exec") == "/usr/games/reelora" and keys.get("Icon") == name, str(keys))
     icons = [f"hicolor/{size}x{size}/apps/{name}.png" for size in (16, 32, 48, 64, 128, 256)]
     icons.append(f"hicolor/scalable/apps/{name}.svg")
     missing = [icon for icon in icons if not os.path.isfile(os.path.join(share, "icons", icon))]
@@ -138,7 +138,17 @@ def main():
         if not check("the build installs into a staging folder", installed.returncode == 0,
                      installed.stderr):
             return
-        staged_game = os.path.join(stage, "usr/bin/reelora")
+        staged_game = os.path.join(stage, "usr/games/reelora")
+        check("the game is installed among the games, its tools among the commands",
+              os.path.isfile(staged_game) and not os.path.exists(os.path.join(stage, "usr/bin/reelora"))
+              and all(os.path.isfile(os.path.join(stage, "usr/bin", tool))
+                      for tool in ("reelora-par", "reelora-render")))
+        documents = ["usr/share/doc/reelora/" + f for f in ("README.md", "changelog.gz", "copyright")]
+        documents += ["usr/share/man/man6/reelora.6.gz", "usr/share/man/man1/reelora-par.1.gz",
+                      "usr/share/man/man1/reelora-render.1.gz"]
+        missing = [f for f in documents if not os.path.isfile(os.path.join(stage, f))]
+        check("the README, the changelog, the copyright and the manual pages are installed",
+              not missing, ", ".join(missing))
         check_desktop_files(os.path.join(stage, "usr/share"))
         before = snapshot(stage)
 
