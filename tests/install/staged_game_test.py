@@ -117,6 +117,21 @@ def check_desktop_files(share):
     metainfo = ET.parse(os.path.join(share, "metainfo", f"{name}.metainfo.xml")).getroot()
     check("the AppStream file names the same component and its menu entry",
           metainfo.findtext("id") == name and metainfo.findtext("launchable") == entries[0])
+    # Each screenshot is published under one base address as the file of the
+    # same name in docs/, and is a picture of the real game stored there.
+    docs = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs")
+    shots = [(shot.get("type"), shot.findtext("caption"), shot.findtext("image"))
+             for shot in metainfo.findall("screenshots/screenshot")]
+    bases = {url.rsplit("/", 1)[0] for _, _, url in shots if url}
+    missing = [url for _, _, url in shots
+               if not url or not os.path.isfile(os.path.join(docs, url.rsplit("/", 1)[-1]))]
+    check("the AppStream file shows at least two pictures of docs/, each with a caption, "
+          "from one base address",
+          len(shots) >= 2 and not missing and len(bases) == 1 and all(c for _, c, _ in shots),
+          f"{shots}; missing {missing}")
+    default = [url for kind, _, url in shots if kind == "default"]
+    check("the default picture is the game after a win",
+          len(default) == 1 and default[0].endswith("/main.png"), f"{default}")
     rating = metainfo.find("content_rating/content_attribute[@id='money-gambling']")
     check("the AppStream file rates play-money gambling as moderate",
           rating is not None and rating.text == "moderate")
