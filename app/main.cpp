@@ -11,12 +11,15 @@
 #include "platform/picture_module.h"
 #include "platform/player_files.h"
 #include "platform/symbol_set.h"
+#include "platform/window_layout.h"
+#include "reelora_version.h"
 #include "tools/make-assets/assets.h"
 #include "windows/frmSplash.h"
 #include "winners/winners_file.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -59,6 +62,10 @@ int main(int argc, char **argv) {
     platform::skipMissingSessionBus();
     QApplication app(argc, argv);
     platform::applicationMade();
+    // The application id on Wayland: the menu entry's name, so that the
+    // desktop finds its icon. On X the window class stays the application's
+    // name, which the menu entry's StartupWMClass names.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(reelora_build::desktopId));
 
     // Declared before the windows so that it outlives them all: the
     // name-entry window reads the final balance after the main window is
@@ -68,11 +75,21 @@ int main(int argc, char **argv) {
     GameWindows windows;
     const reeloraHooks hooks = gameHooks(shared, windows);
 
+    // A window system that keeps no window in front would put the main
+    // window over the splash: there the main window is loaded hidden behind
+    // it and shown as the splash goes.
+    const bool shownBehindSplash = !platform::windowsStayInFront();
     QPointer<frmSplash> splash = new frmSplash([&] {
         windows.mainWindow = std::make_unique<reelora>(shared, hooks, random);
+        windows.mainWindow->setShownOnLoad(!shownBehindSplash);
         return windows.mainWindow->Form_Load();
     });
     splash->setAttribute(Qt::WA_DeleteOnClose);
+    if (shownBehindSplash)
+        QObject::connect(splash, &frmSplash::timeUp, &app, [&windows] {
+            if (windows.mainWindow)
+                windows.mainWindow->showLoaded();
+        });
     // Start-up is over once the splash has gone with its picture.
     QObject::connect(splash, &QObject::destroyed, &app,
                      [] { QTimer::singleShot(0, &platform::returnFreedMemory); });

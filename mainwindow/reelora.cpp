@@ -704,11 +704,19 @@ void reelora::display() {
     c_.Text1->setText(QStringLiteral("0"));
     c_.Text3->show();
     updateScaleCommands();
-    show();
+    if (shownOnLoad_)
+        show();
     platform::loadSoundOnFirstInput(this);
     drawlines(1);
     c_.Command1->setFocus();
     loadimages();
+}
+
+void reelora::showLoaded() {
+    if (!loaded_)
+        return;
+    show();
+    c_.Command1->setFocus();
 }
 
 void reelora::loadimages() {

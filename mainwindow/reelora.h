@@ -59,6 +59,11 @@ public:
     // folder) when the first symbol picture or a lines-button picture is
     // missing or fails to load.
     bool Form_Load();
+    // Whether the load shows the window at its end (the default). A window
+    // loaded hidden is shown later by showLoaded.
+    void setShownOnLoad(bool shown) { shownOnLoad_ = shown; }
+    // Shows a window whose load is over, with the focus on SPIN.
+    void showLoaded();
     // The animation frames (Image2) of a symbol set, twelve per symbol; what
     // start-up builds from the symbol canvases, in their device pixels.
     static std::vector<QImage> animationFrames(const std::vector<QImage> &Pic1arr);
@@ -245,6 +250,7 @@ private:
     } strobe_;
     bool nameEntryShown_ = false; // the name-entry window has been asked for
     bool loaded_ = false;         // start-up reached display: a game was played
+    bool shownOnLoad_ = true;
     int beepCount_ = 0;
     platform::KeyboardLock keyboardLock_; // engaged while the reels turn
     int strobeCycleCount_ = 0;

@@ -101,4 +101,8 @@ void centreOnScreen(QWidget *window) {
     centring->centre();
 }
 
+bool windowsStayInFront() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 } // namespace platform

@@ -34,4 +34,8 @@ QPoint centredOn(const QRect &screen, QSize outer);
 // frame, such as a splash, is centred by its own size once).
 void centreOnScreen(QWidget *window);
 
+// False where the window system decides the stacking of windows itself and
+// ignores a request to keep one in front or to raise it (Wayland).
+bool windowsStayInFront();
+
 } // namespace platform

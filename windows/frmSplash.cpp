@@ -138,14 +138,16 @@ bool frmSplash::Form_Load() {
     if (!self)
         return loaded;
     // The main window came up over the splash; the splash stays in front
-    // for the rest of its three seconds, as a splash does.
-    if (loaded && isVisible() && !platform::headlessPlatform())
+    // for the rest of its three seconds, as a splash does. Where a window
+    // cannot be kept in front, the main window waits hidden until timeUp.
+    if (loaded && isVisible() && !platform::headlessPlatform() && platform::windowsStayInFront())
         raise();
     return loaded;
 }
 
 void frmSplash::Timer2_Timer() {
     Timer2.setInterval(0);
+    emit timeUp();
     close();
 }
 

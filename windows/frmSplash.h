@@ -34,6 +34,10 @@ public:
     const QLabel &version() const { return *lblVersion; }
     const platform::Timer &timer() const { return Timer2; }
 
+signals:
+    // The three seconds are over; the splash closes right after.
+    void timeUp();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
