@@ -32,9 +32,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # package, for any module under usr/lib, which the game's private module
 # folder has no use for; so they are worked out when cpack starts, from the
 # very files it packages (cmake/package_depends.cmake). The font the windows
-# are drawn in is loaded by name, which dpkg-shlibdeps cannot see.
+# are drawn in is loaded by name, which dpkg-shlibdeps cannot see, and so is
+# Qt's catalogue of its own texts in the languages the game speaks.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
-set(REELORA_PACKAGE_EXTRA_DEPENDS "fonts-liberation")
+set(REELORA_PACKAGE_EXTRA_DEPENDS "fonts-liberation, qt6-translations-l10n")
 set(REELORA_PACKAGED_PROGRAMS reelora reelora-par reelora-render reelora_sound)
 if(TARGET reelora_pictures)
   list(APPEND REELORA_PACKAGED_PROGRAMS reelora_pictures)
