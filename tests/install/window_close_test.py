@@ -80,8 +80,12 @@ def visible_main_window(env):
 
 def start_xvfb():
     read, write = os.pipe()
+    # -noreset: the check below is the server's first client, and without it
+    # the server resets when that client leaves, refusing a game that
+    # connects at that moment.
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+                             "-nolisten", "tcp", "-noreset"], pass_fds=(write,),
+                            stderr=subprocess.DEVNULL)
     os.close(write)
     number = b""
     while not number.endswith(b"\n"):
