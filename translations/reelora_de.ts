@@ -96,6 +96,36 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (standardmäßig
     </message>
 </context>
 <context>
+    <name>DesktopConnection</name>
+    <message>
+        <source>%1 is &quot;%2&quot;</source>
+        <translation>%1 ist &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>cannot reach the graphical desktop to show the game on</source>
+        <translation>die grafische Oberfläche, auf der das Spiel erscheinen soll, ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>cannot reach the graphical desktop to show the game on (%1)</source>
+        <translation>die grafische Oberfläche, auf der das Spiel erscheinen soll, ist nicht erreichbar (%1)</translation>
+    </message>
+    <message>
+        <source>no graphical desktop to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>keine grafische Oberfläche, auf der das Spiel erscheinen kann: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
+    </message>
+</context>
+<context>
+    <name>RecallStore</name>
+    <message>
+        <source>Spins are not being kept in the game recall: its file %1 cannot be read (%2), and it cannot be moved aside: %3.</source>
+        <translation>Die Runden werden nicht im Spielverlauf festgehalten: Seine Datei %1 kann nicht gelesen werden (%2) und lässt sich nicht beiseitelegen: %3.</translation>
+    </message>
+    <message>
+        <source>The game recall could not be saved, so spins are not being kept: %1. The game goes on.</source>
+        <translation>Der Spielverlauf konnte nicht gespeichert werden, daher werden die Runden nicht festgehalten: %1. Das Spiel geht weiter.</translation>
+    </message>
+</context>
+<context>
     <name>RecalledReels</name>
     <message>
         <source>paylines</source>

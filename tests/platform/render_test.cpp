@@ -19,14 +19,18 @@ const QString kFixtures = QStringLiteral(REELORA_FIXTURES_DIR "/emf/");
 struct ToolRun {
     int exitCode = -1;
     QString errors;
+    QString output;
 };
 
-ToolRun render(const QStringList &arguments) {
+ToolRun render(const QStringList &arguments,
+               const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(REELORA_RENDER_TOOL), arguments);
     EXPECT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    return ToolRun{process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
+    return ToolRun{process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError()),
+                   QString::fromLocal8Bit(process.readAllStandardOutput())};
 }
 
 class RenderTool : public ::testing::Test {
@@ -42,6 +46,28 @@ protected:
 };
 
 } // namespace
+
+TEST_F(RenderTool, HelpAndVersionAnswerWithoutAWordFromTheToolkit) {
+    // Without a runtime folder Qt would warn about it once started; and
+    // without a platform chosen, the tool picks its own.
+    QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
+    bare.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    bare.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    const ToolRun version = render({QStringLiteral("--version")}, bare);
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output, QStringLiteral("reelora-render %1\n").arg(REELORA_VERSION));
+    EXPECT_EQ(version.errors, QString());
+    for (const char *help : {"--help", "-h"}) {
+        const ToolRun run = render({QString::fromLatin1(help)}, bare);
+        EXPECT_EQ(run.exitCode, 0) << help;
+        EXPECT_TRUE(run.output.startsWith(QStringLiteral("usage: reelora-render"))) << help;
+        EXPECT_EQ(run.errors, QString()) << help;
+    }
+    const ToolRun wrong = render({QStringLiteral("--frobnicate")}, bare);
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_EQ(wrong.errors.section(QLatin1Char('\n'), 0, 0),
+              QStringLiteral("reelora-render: unknown option --frobnicate"));
+}
 
 TEST_F(RenderTool, WritesWhatTheGameDrawsIntoASymbolCanvas) {
     for (const char *name : {"gradient", "paths", "shapes", "text"}) {
