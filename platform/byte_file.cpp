@@ -14,24 +14,29 @@
 #include <unistd.h>
 
 namespace platform {
-namespace {
 
-std::string reason(int error) {
+std::string errorReason(int error) {
     switch (error) {
     case EACCES:
     case EPERM:
         return "permission denied (the file or its folder is read-only)";
     case EROFS:
-        return "the disk is read-only";
+        return "read-only file system (the disk is mounted read-only)";
     case EISDIR:
         return "it is a folder, not a file";
     case ENOSPC:
-        return "the disk is full";
+        return "no space left on the disk (the disk is full)";
     case EDQUOT:
         return "the disk quota is used up";
     default:
         return std::strerror(error);
     }
+}
+
+namespace {
+
+std::string reason(int error) {
+    return errorReason(error);
 }
 
 FileResult failure(const std::string &what, const std::string &path, int error) {
@@ -333,6 +338,28 @@ FileResult overwriteStart(const std::string &path, const std::vector<std::uint8_
     if (folderHandle && ::fsync(folderHandle.get()) != 0 && errno != EINVAL)
         return failure("Saved \"" + target + "\", but cannot flush its folder", folder, errno);
     return success();
+}
+
+FileResult makeFolders(const std::string &path) {
+    if (path.empty())
+        return success();
+    // From the top down, so that the error names the first folder that
+    // could not be made rather than one below it that it was to hold.
+    for (std::size_t at = path.find('/', 1);; at = path.find('/', at + 1)) {
+        const std::string folder = path.substr(0, at);
+        if (!folder.empty() && folder.back() != '/' && ::mkdir(folder.c_str(), 0777) != 0) {
+            const int error = errno;
+            struct stat info {};
+            if (::stat(folder.c_str(), &info) != 0) {
+                // A folder that is there but cannot be looked at says so.
+                return failure("Cannot create the folder", folder, error == EEXIST ? errno : error);
+            }
+            if (!S_ISDIR(info.st_mode))
+                return failure("Cannot create the folder", folder, ENOTDIR);
+        }
+        if (at == std::string::npos)
+            return success();
+    }
 }
 
 FileResult removeFile(const std::string &path) {

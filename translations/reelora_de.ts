@@ -96,6 +96,36 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (standardmäßig
     </message>
 </context>
 <context>
+    <name>DesktopConnection</name>
+    <message>
+        <source>%1 is &quot;%2&quot;</source>
+        <translation>%1 ist &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>cannot reach the graphical desktop to show the game on</source>
+        <translation>die grafische Oberfläche, auf der das Spiel erscheinen soll, ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>cannot reach the graphical desktop to show the game on (%1)</source>
+        <translation>die grafische Oberfläche, auf der das Spiel erscheinen soll, ist nicht erreichbar (%1)</translation>
+    </message>
+    <message>
+        <source>no graphical desktop to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>keine grafische Oberfläche, auf der das Spiel erscheinen kann: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
+    </message>
+</context>
+<context>
+    <name>RecallStore</name>
+    <message>
+        <source>Spins are not being kept in the game recall: its file %1 cannot be read (%2), and it cannot be moved aside: %3.</source>
+        <translation>Die Runden werden nicht im Spielverlauf festgehalten: Seine Datei %1 kann nicht gelesen werden (%2) und lässt sich nicht beiseitelegen: %3.</translation>
+    </message>
+    <message>
+        <source>The game recall could not be saved, so spins are not being kept: %1. The game goes on.</source>
+        <translation>Der Spielverlauf konnte nicht gespeichert werden, daher werden die Runden nicht festgehalten: %1. Das Spiel geht weiter.</translation>
+    </message>
+</context>
+<context>
     <name>RecalledReels</name>
     <message>
         <source>paylines</source>
@@ -319,6 +349,34 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (standardmäßig
     <message>
         <source>the JPEG picture repeats its scans more often than any encoder writes them</source>
         <translation>das JPEG-Bild wiederholt seine Scans öfter, als ein Encoder sie je schreibt</translation>
+    </message>
+    <message>
+        <source>this picture and the symbol pictures before it are together too much work to draw</source>
+        <translation>dieses Bild und die Symbolbilder davor sind zusammen zu viel Arbeit zum Zeichnen</translation>
+    </message>
+    <message>
+        <source>the PNG picture has no PNG signature</source>
+        <translation>das PNG-Bild hat keine PNG-Signatur</translation>
+    </message>
+    <message>
+        <source>the PNG picture is truncated</source>
+        <translation>das PNG-Bild ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the PNG picture holds corrupt data</source>
+        <translation>das PNG-Bild enthält beschädigte Daten</translation>
+    </message>
+    <message>
+        <source>the PNG picture does not start with its header</source>
+        <translation>das PNG-Bild beginnt nicht mit seinem Kopf</translation>
+    </message>
+    <message>
+        <source>the PNG picture has a malformed header</source>
+        <translation>das PNG-Bild hat einen fehlerhaften Kopf</translation>
+    </message>
+    <message>
+        <source>the PNG picture carries more compressed text than it may, or damaged text</source>
+        <translation>das PNG-Bild trägt mehr komprimierten Text, als es darf, oder beschädigten Text</translation>
     </message>
     <message>
         <source>the file is too short for an EMF header</source>

@@ -96,6 +96,36 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (por defecto
     </message>
 </context>
 <context>
+    <name>DesktopConnection</name>
+    <message>
+        <source>%1 is &quot;%2&quot;</source>
+        <translation>%1 es &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>cannot reach the graphical desktop to show the game on</source>
+        <translation>no se puede acceder al escritorio gráfico en el que mostrar el juego</translation>
+    </message>
+    <message>
+        <source>cannot reach the graphical desktop to show the game on (%1)</source>
+        <translation>no se puede acceder al escritorio gráfico en el que mostrar el juego (%1)</translation>
+    </message>
+    <message>
+        <source>no graphical desktop to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>no hay ningún escritorio gráfico en el que mostrar el juego: no está definida ni DISPLAY ni WAYLAND_DISPLAY</translation>
+    </message>
+</context>
+<context>
+    <name>RecallStore</name>
+    <message>
+        <source>Spins are not being kept in the game recall: its file %1 cannot be read (%2), and it cannot be moved aside: %3.</source>
+        <translation>Las tiradas no se están guardando en el historial de tiradas: su archivo %1 no se puede leer (%2) ni apartar: %3.</translation>
+    </message>
+    <message>
+        <source>The game recall could not be saved, so spins are not being kept: %1. The game goes on.</source>
+        <translation>No se ha podido guardar el historial de tiradas, así que las tiradas no se están guardando: %1. El juego continúa.</translation>
+    </message>
+</context>
+<context>
     <name>RecalledReels</name>
     <message>
         <source>paylines</source>
@@ -319,6 +349,34 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (por defecto
     <message>
         <source>the JPEG picture repeats its scans more often than any encoder writes them</source>
         <translation>la imagen JPEG repite sus pasadas más veces de las que escribe cualquier codificador</translation>
+    </message>
+    <message>
+        <source>this picture and the symbol pictures before it are together too much work to draw</source>
+        <translation>esta imagen y las imágenes de símbolos anteriores son juntas demasiado trabajo para dibujar</translation>
+    </message>
+    <message>
+        <source>the PNG picture has no PNG signature</source>
+        <translation>la imagen PNG no tiene firma PNG</translation>
+    </message>
+    <message>
+        <source>the PNG picture is truncated</source>
+        <translation>la imagen PNG está truncada</translation>
+    </message>
+    <message>
+        <source>the PNG picture holds corrupt data</source>
+        <translation>la imagen PNG contiene datos dañados</translation>
+    </message>
+    <message>
+        <source>the PNG picture does not start with its header</source>
+        <translation>la imagen PNG no empieza por su cabecera</translation>
+    </message>
+    <message>
+        <source>the PNG picture has a malformed header</source>
+        <translation>la imagen PNG tiene una cabecera mal formada</translation>
+    </message>
+    <message>
+        <source>the PNG picture carries more compressed text than it may, or damaged text</source>
+        <translation>la imagen PNG lleva más texto comprimido del permitido, o texto dañado</translation>
     </message>
     <message>
         <source>the file is too short for an EMF header</source>

@@ -96,6 +96,36 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (par défaut
     </message>
 </context>
 <context>
+    <name>DesktopConnection</name>
+    <message>
+        <source>%1 is &quot;%2&quot;</source>
+        <translation>%1 vaut &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>cannot reach the graphical desktop to show the game on</source>
+        <translation>impossible de joindre le bureau graphique sur lequel afficher le jeu</translation>
+    </message>
+    <message>
+        <source>cannot reach the graphical desktop to show the game on (%1)</source>
+        <translation>impossible de joindre le bureau graphique sur lequel afficher le jeu (%1)</translation>
+    </message>
+    <message>
+        <source>no graphical desktop to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>aucun bureau graphique sur lequel afficher le jeu&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n’est défini</translation>
+    </message>
+</context>
+<context>
+    <name>RecallStore</name>
+    <message>
+        <source>Spins are not being kept in the game recall: its file %1 cannot be read (%2), and it cannot be moved aside: %3.</source>
+        <translation>Les tours ne sont pas conservés dans l’historique des tours&#xa0;: son fichier %1 ne peut pas être lu (%2) ni être mis de côté&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>The game recall could not be saved, so spins are not being kept: %1. The game goes on.</source>
+        <translation>L’historique des tours n’a pas pu être enregistré, les tours ne sont donc pas conservés&#xa0;: %1. La partie continue.</translation>
+    </message>
+</context>
+<context>
     <name>RecalledReels</name>
     <message>
         <source>paylines</source>
@@ -319,6 +349,34 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (par défaut
     <message>
         <source>the JPEG picture repeats its scans more often than any encoder writes them</source>
         <translation>l&apos;image JPEG répète ses passes plus souvent qu&apos;aucun encodeur ne les écrit</translation>
+    </message>
+    <message>
+        <source>this picture and the symbol pictures before it are together too much work to draw</source>
+        <translation>cette image et les images de symboles qui la précèdent demandent ensemble trop de travail à dessiner</translation>
+    </message>
+    <message>
+        <source>the PNG picture has no PNG signature</source>
+        <translation>l&apos;image PNG n&apos;a pas de signature PNG</translation>
+    </message>
+    <message>
+        <source>the PNG picture is truncated</source>
+        <translation>l&apos;image PNG est tronquée</translation>
+    </message>
+    <message>
+        <source>the PNG picture holds corrupt data</source>
+        <translation>l&apos;image PNG contient des données corrompues</translation>
+    </message>
+    <message>
+        <source>the PNG picture does not start with its header</source>
+        <translation>l&apos;image PNG ne commence pas par son en-tête</translation>
+    </message>
+    <message>
+        <source>the PNG picture has a malformed header</source>
+        <translation>l&apos;image PNG a un en-tête mal formé</translation>
+    </message>
+    <message>
+        <source>the PNG picture carries more compressed text than it may, or damaged text</source>
+        <translation>l&apos;image PNG porte plus de texte compressé qu&apos;elle ne le peut, ou du texte endommagé</translation>
     </message>
     <message>
         <source>the file is too short for an EMF header</source>

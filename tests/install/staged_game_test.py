@@ -150,6 +150,22 @@ def check_translations(share, staged_game):
                                capture_output=True, text=True)
         check(f"the staged game's help is in its language ({language})",
               shown.returncode == 0 and shown.stdout.startswith(first), shown.stdout[:60])
+    # A folder with a first picture and nothing else: the game says, in the
+    # player's language, which picture it lacks, from the picture threads
+    # that run before the application is made.
+    broken = tempfile.mkdtemp(prefix="reelora-broken.")
+    open(os.path.join(broken, "0.emf"), "wb").close()
+    for language, said in (("de", "Das Bild des Linienknopfs \"1.jpg\" kann nicht"),
+                           ("fr", "Impossible de charger l'image du bouton des lignes"),
+                           ("es", "No se puede cargar la imagen del botón de líneas"),
+                           ("C", "The picture of the lines button \"1.jpg\" cannot be loaded")):
+        shown = subprocess.run([staged_game], cwd=broken, capture_output=True, text=True, timeout=60,
+                               env=dict(env, LANG="C.UTF-8", LANGUAGE=language,
+                                        QT_QPA_PLATFORM="offscreen",
+                                        XDG_DATA_HOME=os.path.join(broken, "data")))
+        check(f"the staged game's messages are in its language ({language})",
+              shown.returncode != 0 and said in shown.stderr, shown.stderr[-300:])
+    shutil.rmtree(broken, ignore_errors=True)
 
 
 def main():
