@@ -80,8 +80,12 @@ def visible_main_window(env):
 
 def start_xvfb():
     read, write = os.pipe()
+    # -noreset: the server resets when its last client leaves, as the probe
+    # below does just before the game connects, which is refused during the
+    # reset.
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+                             "-nolisten", "tcp", "-noreset"], pass_fds=(write,),
+                            stderr=subprocess.DEVNULL)
     os.close(write)
     number = b""
     while not number.endswith(b"\n"):
