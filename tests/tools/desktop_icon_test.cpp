@@ -83,17 +83,24 @@ TEST(DesktopIcon, TheLargestIsDrawnInDetailNotTheSmallOneEnlarged) {
     EXPECT_GT(colourCount(large), 4 * colourCount(iconAt(32)));
 }
 
-TEST(DesktopIcon, TheSmallSizesAreOneDrawingLaidOnWholePixels) {
-    const QImage small = iconAt(16);
-    const QImage reduced =
-        iconAt(32).scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    EXPECT_LT(differingShare(small, reduced), 0.1);
-    // Edges on whole pixels: hardly any pixel half clear, as the large
-    // drawing reduced to 16 pixels would have all round it.
-    const QImage shrunk =
-        iconAt(256).scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    EXPECT_LT(partlyClearShare(small), 0.05);
-    EXPECT_GT(partlyClearShare(shrunk), partlyClearShare(small));
+TEST(DesktopIcon, TheSmallSizesAreDrawnOnTheirOwnPixels) {
+    for (const int size : {16, 32}) {
+        SCOPED_TRACE(size);
+        const QImage small = iconAt(size);
+        // Edges on whole pixels: hardly any pixel half clear, where the large
+        // drawing reduced to that size has them all round it.
+        const QImage shrunk =
+            iconAt(256).scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LT(partlyClearShare(small), 0.05);
+        EXPECT_GT(partlyClearShare(shrunk), 2 * partlyClearShare(small));
+        // Still the same machine: its outline covers the same ground.
+        int sameCover = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                sameCover +=
+                    (qAlpha(small.pixel(x, y)) > 127) == (qAlpha(shrunk.pixel(x, y)) > 127);
+        EXPECT_GT(double(sameCover) / (size * size), 0.8);
+    }
 }
 
 } // namespace

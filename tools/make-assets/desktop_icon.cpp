@@ -250,10 +250,9 @@ void drawDetailedIcon(QPainter &painter) {
     drawFront(painter);
 }
 
-// The small drawing on a 16-unit grid whose units fall on whole pixels at
-// 16 and 32 pixels: the machine's outline, its gold marquee, three reels
-// with one symbol each on a bold line, the lever. No gradients or thin
-// strokes, which a few pixels cannot show.
+// The smallest drawing on a 16-unit grid of whole pixels: the machine's outline, its gold marquee,
+// three reels with one symbol each on a bold line, the lever. No gradients or thin strokes, which a
+// few pixels cannot show.
 void drawPlainIcon(QPainter &painter) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
@@ -281,6 +280,54 @@ void drawPlainIcon(QPainter &painter) {
     fill(3, 13, 8, 1, QColor(255, 200, 20));
 }
 
+// The 32-pixel drawing on its own pixels: the small drawing's machine with
+// room for a little more, a star on the marquee, the reels' symbols as
+// shapes, three stars on the winning line and a coin tray.
+void drawSmallIcon(QPainter &painter) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    auto fill = [&](double x, double y, double w, double h, QColor colour) {
+        painter.fillRect(QRectF(x, y, w, h), colour);
+    };
+    const QColor dark = outline;
+    // Lever.
+    fill(28, 7, 2, 13, QColor(150, 150, 160));
+    fill(29, 7, 1, 13, QColor(100, 100, 110));
+    fill(27, 18, 4, 5, QColor(110, 110, 120));
+    painter.setBrush(QColor(230, 30, 40));
+    painter.drawEllipse(QRectF(26, 2, 5, 5));
+    fill(27, 3, 1, 1, QColor(255, 190, 190));
+    // Body, lit on the left, and the marquee.
+    fill(1, 6, 26, 25, dark);
+    fill(2, 7, 24, 23, QColor(215, 25, 35));
+    fill(2, 7, 2, 23, QColor(245, 80, 70));
+    fill(21, 7, 5, 23, QColor(150, 10, 20));
+    fill(4, 0, 20, 8, dark);
+    fill(5, 1, 18, 6, QColor(255, 200, 20));
+    painter.setBrush(QColor(220, 20, 30));
+    painter.drawPath(star(QPointF(14, 4), 3, 1.3));
+    // Reel window: three reels, a symbol above and below, three stars on
+    // the line across the middle.
+    fill(3, 10, 22, 13, dark);
+    const QColor above[] = {QColor(40, 90, 230), QColor(200, 40, 170), QColor(0, 160, 180)};
+    const QColor below[] = {QColor(40, 160, 60), QColor(255, 130, 0), QColor(200, 40, 170)};
+    for (int i = 0; i < 3; ++i) {
+        const double x = 4 + i * 7;
+        fill(x, 11, 6, 11, QColor(255, 255, 255));
+        fill(x + 2, 12, 2, 2, above[i]);
+        fill(x + 2, 19, 2, 2, below[i]);
+        painter.setBrush(QColor(230, 170, 0));
+        painter.drawPath(star(QPointF(x + 3, 16.5), 3, 1.4));
+    }
+    fill(3, 16, 1, 1, QColor(255, 220, 0));
+    fill(24, 16, 1, 1, QColor(255, 220, 0));
+    // Buttons and the tray with a coin.
+    fill(5, 24, 3, 2, QColor(40, 200, 80));
+    fill(10, 24, 3, 2, QColor(255, 210, 0));
+    fill(5, 27, 16, 2, dark);
+    fill(9, 27, 3, 1, QColor(255, 210, 0));
+}
+
 } // namespace
 
 QImage desktopIconPicture(int size) {
@@ -290,6 +337,9 @@ QImage desktopIconPicture(int size) {
     if (size >= smallestDetailedSize) {
         painter.scale(double(size) / grid, double(size) / grid);
         drawDetailedIcon(painter);
+    } else if (size >= 32) {
+        painter.scale(size / 32.0, size / 32.0);
+        drawSmallIcon(painter);
     } else {
         painter.scale(size / 16.0, size / 16.0);
         drawPlainIcon(painter);
