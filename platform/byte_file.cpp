@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "byte_file.h"
 
+#include "platform/translations.h"
+
+#include <QString>
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -39,8 +44,34 @@ std::string reason(int error) {
     return errorReason(error);
 }
 
+// The phrases of the messages below, for lupdate: a message is translated
+// phrase by phrase, in the player's language.
+[[maybe_unused]] constexpr const char *messagePhrases[] = {
+    QT_TRANSLATE_NOOP("file", "Cannot open"),
+    QT_TRANSLATE_NOOP("file", "Cannot read"),
+    QT_TRANSLATE_NOOP("file", "Cannot write"),
+    QT_TRANSLATE_NOOP("file", "Cannot create the folder"),
+    QT_TRANSLATE_NOOP("file", "Cannot copy the old content of"),
+    QT_TRANSLATE_NOOP("file", "Cannot set the permissions of"),
+    QT_TRANSLATE_NOOP("file", "Cannot set the owner of"),
+    QT_TRANSLATE_NOOP("file", "Cannot replace"),
+    QT_TRANSLATE_NOOP("file", "Cannot delete"),
+    QT_TRANSLATE_NOOP("file", "permission denied (the file or its folder is read-only)"),
+    QT_TRANSLATE_NOOP("file", "read-only file system (the disk is mounted read-only)"),
+    QT_TRANSLATE_NOOP("file", "it is a folder, not a file"),
+    QT_TRANSLATE_NOOP("file", "no space left on the disk (the disk is full)"),
+    QT_TRANSLATE_NOOP("file", "the disk quota is used up"),
+};
+
+std::string translated(const std::string &phrase) {
+    return translate("file", phrase.c_str()).toStdString();
+}
+
 FileResult failure(const std::string &what, const std::string &path, int error) {
-    return {false, what + " \"" + path + "\": " + reason(error)};
+    return {false, translate("file", "%1 \"%2\": %3")
+                       .arg(QString::fromStdString(translated(what)), QString::fromStdString(path),
+                            QString::fromStdString(translated(reason(error))))
+                       .toStdString()};
 }
 
 FileResult success() {

@@ -37,7 +37,8 @@ QString quoted(const QString &path) {
 }
 
 QString reasonText(int error) {
-    return QString::fromStdString(platform::errorReason(error));
+    // The reasons are translated with the file errors they belong to.
+    return QCoreApplication::translate("file", platform::errorReason(error).c_str());
 }
 
 // Moves `path` aside to `aside`, replacing an older file there even where

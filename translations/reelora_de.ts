@@ -160,6 +160,69 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (standardmäßig
     </message>
 </context>
 <context>
+    <name>file</name>
+    <message>
+        <source>Cannot open</source>
+        <translation>Fehler beim Öffnen von</translation>
+    </message>
+    <message>
+        <source>Cannot read</source>
+        <translation>Fehler beim Lesen von</translation>
+    </message>
+    <message>
+        <source>Cannot write</source>
+        <translation>Fehler beim Schreiben von</translation>
+    </message>
+    <message>
+        <source>Cannot copy the old content of</source>
+        <translation>Fehler beim Kopieren des alten Inhalts von</translation>
+    </message>
+    <message>
+        <source>Cannot set the permissions of</source>
+        <translation>Fehler beim Setzen der Zugriffsrechte von</translation>
+    </message>
+    <message>
+        <source>Cannot set the owner of</source>
+        <translation>Fehler beim Setzen des Eigentümers von</translation>
+    </message>
+    <message>
+        <source>Cannot replace</source>
+        <translation>Fehler beim Ersetzen von</translation>
+    </message>
+    <message>
+        <source>Cannot delete</source>
+        <translation>Fehler beim Löschen von</translation>
+    </message>
+    <message>
+        <source>permission denied (the file or its folder is read-only)</source>
+        <translation>Zugriff verweigert (die Datei oder ihr Ordner ist schreibgeschützt)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>das ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>das Speicherkontingent ist aufgebraucht</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder</source>
+        <translation>Fehler beim Anlegen des Ordners</translation>
+    </message>
+    <message>
+        <source>read-only file system (the disk is mounted read-only)</source>
+        <translation>schreibgeschütztes Dateisystem (der Datenträger ist nur lesbar eingehängt)</translation>
+    </message>
+    <message>
+        <source>no space left on the disk (the disk is full)</source>
+        <translation>kein Platz mehr auf dem Datenträger (der Datenträger ist voll)</translation>
+    </message>
+</context>
+<context>
     <name>frmSplash</name>
     <message>
         <source>Version %1.%2.%3</source>

@@ -160,6 +160,69 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (por defecto
     </message>
 </context>
 <context>
+    <name>file</name>
+    <message>
+        <source>Cannot open</source>
+        <translation>No se puede abrir</translation>
+    </message>
+    <message>
+        <source>Cannot read</source>
+        <translation>No se puede leer</translation>
+    </message>
+    <message>
+        <source>Cannot write</source>
+        <translation>No se puede escribir</translation>
+    </message>
+    <message>
+        <source>Cannot copy the old content of</source>
+        <translation>No se puede copiar el contenido anterior de</translation>
+    </message>
+    <message>
+        <source>Cannot set the permissions of</source>
+        <translation>No se pueden ajustar los permisos de</translation>
+    </message>
+    <message>
+        <source>Cannot set the owner of</source>
+        <translation>No se puede ajustar el propietario de</translation>
+    </message>
+    <message>
+        <source>Cannot replace</source>
+        <translation>No se puede reemplazar</translation>
+    </message>
+    <message>
+        <source>Cannot delete</source>
+        <translation>No se puede borrar</translation>
+    </message>
+    <message>
+        <source>permission denied (the file or its folder is read-only)</source>
+        <translation>permiso denegado (el archivo o su carpeta son de solo lectura)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>la cuota de disco está agotada</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder</source>
+        <translation>No se puede crear la carpeta</translation>
+    </message>
+    <message>
+        <source>read-only file system (the disk is mounted read-only)</source>
+        <translation>sistema de archivos de solo lectura (el disco está montado como solo lectura)</translation>
+    </message>
+    <message>
+        <source>no space left on the disk (the disk is full)</source>
+        <translation>no queda espacio en el disco (el disco está lleno)</translation>
+    </message>
+</context>
+<context>
     <name>frmSplash</name>
     <message>
         <source>Version %1.%2.%3</source>

@@ -160,6 +160,69 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (par défaut
     </message>
 </context>
 <context>
+    <name>file</name>
+    <message>
+        <source>Cannot open</source>
+        <translation>Impossible d&apos;ouvrir</translation>
+    </message>
+    <message>
+        <source>Cannot read</source>
+        <translation>Impossible de lire</translation>
+    </message>
+    <message>
+        <source>Cannot write</source>
+        <translation>Impossible d&apos;écrire</translation>
+    </message>
+    <message>
+        <source>Cannot copy the old content of</source>
+        <translation>Impossible de copier l&apos;ancien contenu de</translation>
+    </message>
+    <message>
+        <source>Cannot set the permissions of</source>
+        <translation>Impossible de régler les droits de</translation>
+    </message>
+    <message>
+        <source>Cannot set the owner of</source>
+        <translation>Impossible de régler le propriétaire de</translation>
+    </message>
+    <message>
+        <source>Cannot replace</source>
+        <translation>Impossible de remplacer</translation>
+    </message>
+    <message>
+        <source>Cannot delete</source>
+        <translation>Impossible de supprimer</translation>
+    </message>
+    <message>
+        <source>permission denied (the file or its folder is read-only)</source>
+        <translation>permission refusée (le fichier ou son dossier est en lecture seule)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>le quota de disque est épuisé</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 &quot;%2&quot;&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder</source>
+        <translation>Impossible de créer le dossier</translation>
+    </message>
+    <message>
+        <source>read-only file system (the disk is mounted read-only)</source>
+        <translation>système de fichiers en lecture seule (le disque est monté en lecture seule)</translation>
+    </message>
+    <message>
+        <source>no space left on the disk (the disk is full)</source>
+        <translation>plus de place sur le disque (le disque est plein)</translation>
+    </message>
+</context>
+<context>
     <name>frmSplash</name>
     <message>
         <source>Version %1.%2.%3</source>

@@ -164,12 +164,18 @@ def main():
 
     def run_on_own_display(plan):
         run, spin, run_rng = plan
-        xvfb, display = start_xvfb()
-        try:
-            return run, spin, one_run(game_dir, display, spin, run_rng, args.max_wait)
-        finally:
-            xvfb.terminate()
-            xvfb.wait()
+        # A start that cannot reach its display says nothing about closes;
+        # it is tried again on a fresh one.
+        for attempt in range(3):
+            xvfb, display = start_xvfb()
+            try:
+                problem = one_run(game_dir, display, spin, run_rng, args.max_wait)
+            finally:
+                xvfb.terminate()
+                xvfb.wait()
+            if not (problem and "could not connect to display" in problem):
+                break
+        return run, spin, problem
 
     lost = 0
     try:

@@ -524,3 +524,39 @@ TEST(LongTranslations, ShrinkInTheirPlacesAndKeepPageTwosColumns) {
     EXPECT_GE(note->font.pointSizeF(), platform::smallestTextPoints);
     EXPECT_LE(QFontMetricsF(note->font).horizontalAdvance(note->text), payout::clientWidth + 0.5);
 }
+
+// A failed save names its cause in the player's language, phrase by phrase;
+// in English the message is the game's own.
+TEST(PlayerLanguage, AFailedSaveSaysWhyInThePlayersLanguage) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("name.dat"));
+    auto refuse = [](platform::ReplaceStep step) {
+        return step == platform::ReplaceStep::write ? EACCES : 0;
+    };
+    const SaveResult english = savewinners(defaultWinners(), path, refuse);
+    ASSERT_FALSE(english.ok);
+    EXPECT_TRUE(english.error.startsWith(QLatin1String("The table of winners was not saved.\n")));
+    EXPECT_TRUE(english.error.contains(QLatin1String("permission denied")))
+        << english.error.toStdString();
+    const struct {
+        const char *language;
+        const char *sentence;
+        const char *why;
+    } cases[] = {
+        {"de", "Die Bestenliste wurde nicht gespeichert.", "Zugriff verweigert"},
+        {"fr", "Le tableau des gagnants n'a pas été enregistré.", "permission refusée"},
+        {"es", "No se ha guardado la tabla de ganadores.", "permiso denegado"},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(platform::loadTranslations(QString::fromLatin1(c.language),
+                                               QStringLiteral(REELORA_TRANSLATIONS_DIR)));
+        const SaveResult saved = savewinners(defaultWinners(), path, refuse);
+        platform::unloadTranslations();
+        ASSERT_FALSE(saved.ok);
+        EXPECT_TRUE(saved.error.startsWith(QString::fromUtf8(c.sentence)))
+            << saved.error.toStdString();
+        EXPECT_TRUE(saved.error.contains(QString::fromUtf8(c.why))) << saved.error.toStdString();
+        EXPECT_TRUE(saved.error.contains(path)) << saved.error.toStdString();
+    }
+}
