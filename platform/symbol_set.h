@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "platform/emf_records.h"
+
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -22,6 +25,12 @@ struct SymbolSet {
     // What the set was started with made of the canvases, when it was.
     std::vector<QImage> frames;
 };
+
+// What the whole set may cost to draw, in the picture loader's work units
+// (emf_records.h): twice what one picture may. The game's own fifty symbols
+// cost a few hundred thousand; a set beyond it ends at the picture that
+// passes it.
+inline constexpr std::uint64_t kSymbolSetWorkBudget = 2 * kPictureWorkBudget;
 
 // Makes the animation frames of a set of canvases.
 using FrameBuilder = std::function<std::vector<QImage>(const std::vector<QImage> &)>;
