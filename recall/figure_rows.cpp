@@ -7,6 +7,9 @@
 QLabel *addFigureRow(QFormLayout *figures, QWidget *window, const QString &caption) {
     auto *value = new QLabel(window);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A Tab stop, so that a screen reader reads each figure with its caption
+    // by Tab as well as by review.
+    value->setFocusPolicy(Qt::TabFocus);
     value->setAccessibleName(caption);
     auto *label = new QLabel(caption, window);
     label->setBuddy(value);

@@ -297,7 +297,7 @@ def check_recall(speech, app):
         return
     total = int(re.match(r"spin \d+ of (\d+)", first).group(1)) if first.startswith("spin") else 0
     # Tab to "previous", then Return steps back through every spin.
-    for _ in range(6):
+    for _ in range(12):
         if focused(previous):
             break
         key("Tab")

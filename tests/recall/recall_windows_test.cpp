@@ -110,6 +110,10 @@ TEST_F(RecallWindow, OpensOnTheNewestAndStepsThroughToTheOldest) {
     }
     EXPECT_EQ(c.totalBet->text(), QStringLiteral("180"));
     EXPECT_EQ(c.balance->text(), QStringLiteral("2360"));
+    // Each figure is a Tab stop for a screen reader.
+    for (QLabel *figure :
+         {c.lines, c.creditsPerLine, c.totalBet, c.creditsPaid, c.balance, c.settled})
+        EXPECT_TRUE(figure->focusPolicy() & Qt::TabFocus);
 
     // A new spin shows up in front.
     store.record(spin(20, 2200, localMs(2026, 12, 19, 0, 0, 5)));
