@@ -3,13 +3,18 @@
 
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
 
-QLabel *addFigureRow(QFormLayout *figures, QWidget *window, const QString &caption) {
-    auto *value = new QLabel(window);
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // A Tab stop, so that a screen reader reads each figure with its caption
-    // by Tab as well as by review.
+QLineEdit *addFigureRow(QFormLayout *figures, QWidget *window, const QString &caption) {
+    auto *value = new QLineEdit(window);
+    value->setReadOnly(true);
+    value->setFrame(false);
     value->setFocusPolicy(Qt::TabFocus);
+    // Shown like the caption beside it, not like a box to type into.
+    QPalette palette = value->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    value->setPalette(palette);
     value->setAccessibleName(caption);
     auto *label = new QLabel(caption, window);
     label->setBuddy(value);

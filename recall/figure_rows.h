@@ -4,10 +4,11 @@
 #include <QString>
 
 class QFormLayout;
-class QLabel;
+class QLineEdit;
 class QWidget;
 
-// Adds a row "caption: value" to `figures` and gives back the value, an
-// empty label the player can select text from. Screen readers name the
-// value by its caption.
-QLabel *addFigureRow(QFormLayout *figures, QWidget *window, const QString &caption);
+// Adds a row "caption: value" to `figures` and gives back the value: read-only
+// text without a frame that the player can select from and reach by Tab.
+// Screen readers name it by its caption and read the figure as its text, so
+// review and Tab say each caption once, then its figure.
+QLineEdit *addFigureRow(QFormLayout *figures, QWidget *window, const QString &caption);

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -107,10 +108,6 @@ void gamerecall::keyPressEvent(QKeyEvent *event) {
 
 void gamerecall::showSpin(int k) {
     showFigures(k);
-    // A screen reader says the caption as the name and the figure after it.
-    for (QLabel *figure :
-         {c_.lines, c_.creditsPerLine, c_.totalBet, c_.creditsPaid, c_.balance, c_.settled})
-        figure->setAccessibleDescription(figure->text());
 }
 
 void gamerecall::showFigures(int k) {
@@ -124,7 +121,7 @@ void gamerecall::showFigures(int k) {
     c_.next->setEnabled(spin && k > 1);
     if (!spin) {
         c_.position->setText(tr("no spins recalled"));
-        for (QLabel *label :
+        for (QLineEdit *label :
              {c_.lines, c_.creditsPerLine, c_.totalBet, c_.creditsPaid, c_.balance, c_.settled})
             label->clear();
         setAccessibleDescription(tr("no spins recalled"));

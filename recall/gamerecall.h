@@ -8,6 +8,7 @@
 #include <vector>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class RecalledReels;
 class RecallStore;
@@ -31,12 +32,12 @@ public:
     struct Controls {
         RecalledReels *reels = nullptr;
         QLabel *position = nullptr; // "spin 1 of 10"
-        QLabel *lines = nullptr;
-        QLabel *creditsPerLine = nullptr;
-        QLabel *totalBet = nullptr;
-        QLabel *creditsPaid = nullptr;
-        QLabel *balance = nullptr;
-        QLabel *settled = nullptr;
+        QLineEdit *lines = nullptr;
+        QLineEdit *creditsPerLine = nullptr;
+        QLineEdit *totalBet = nullptr;
+        QLineEdit *creditsPaid = nullptr;
+        QLineEdit *balance = nullptr;
+        QLineEdit *settled = nullptr;
         QPushButton *previous = nullptr;
         QPushButton *next = nullptr;
         // Says the spin previous or next moved to.

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QThreadPool>
 #include <QVBoxLayout>
@@ -140,11 +141,6 @@ void sessionstatistics::refresh() {
                                    .arg(figures.paidLessThanStaked)
                                    .arg(figures.paidSomethingLessThanStaked));
     c_.biggestWin->setText(amountText(figures.biggestWin));
-    // A screen reader says the caption as the name and the figure after it.
-    for (QLabel *figure :
-         {c_.spins, c_.staked, c_.paid, c_.measuredReturn, c_.stakeNow, c_.exactReturn,
-          c_.returnAtStake, c_.returnBand, c_.hitFrequency, c_.lessThanStaked, c_.biggestWin})
-        figure->setAccessibleDescription(figure->text());
 
     std::vector<int> refills;
     for (std::size_t i = 0; i < session_.spins.size(); ++i)

@@ -14,6 +14,7 @@
 
 class BalanceChart;
 class QLabel;
+class QLineEdit;
 
 // What the pay schedule makes of one bet set-up, per spin.
 struct SetupOdds {
@@ -46,17 +47,17 @@ signals:
 
 public:
     struct Controls {
-        QLabel *spins = nullptr;
-        QLabel *staked = nullptr;
-        QLabel *paid = nullptr;
-        QLabel *measuredReturn = nullptr;
-        QLabel *stakeNow = nullptr;
-        QLabel *exactReturn = nullptr;
-        QLabel *returnAtStake = nullptr;
-        QLabel *returnBand = nullptr; // where that return falls 95 times in 100
-        QLabel *hitFrequency = nullptr;
-        QLabel *lessThanStaked = nullptr;
-        QLabel *biggestWin = nullptr;
+        QLineEdit *spins = nullptr;
+        QLineEdit *staked = nullptr;
+        QLineEdit *paid = nullptr;
+        QLineEdit *measuredReturn = nullptr;
+        QLineEdit *stakeNow = nullptr;
+        QLineEdit *exactReturn = nullptr;
+        QLineEdit *returnAtStake = nullptr;
+        QLineEdit *returnBand = nullptr; // where that return falls 95 times in 100
+        QLineEdit *hitFrequency = nullptr;
+        QLineEdit *lessThanStaked = nullptr;
+        QLineEdit *biggestWin = nullptr;
         BalanceChart *chart = nullptr;
     };
     const Controls &controls() const { return c_; }

@@ -9,11 +9,13 @@
 
 #include <QAccessible>
 #include <QDateTime>
+#include <QFormLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -32,6 +34,23 @@ Amount credits(std::int64_t whole) {
 
 std::int64_t localMs(int year, int month, int day, int h, int m, int s) {
     return QDateTime(QDate(year, month, day), QTime(h, m, s), Qt::LocalTime).toMSecsSinceEpoch();
+}
+
+// What a screen reader reads of a figure: its caption as the name, then the
+// figure as read-only text; the description adds nothing, so nothing is said
+// twice.
+void expectSpokenAs(QLineEdit *figure, const QString &caption) {
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(figure);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText) << caption.toStdString();
+    EXPECT_TRUE(accessible->state().readOnly) << caption.toStdString();
+    EXPECT_EQ(accessible->text(QAccessible::Name), caption);
+    EXPECT_TRUE(accessible->text(QAccessible::Description).isEmpty()) << caption.toStdString();
+    QAccessibleTextInterface *text = accessible->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(figure->text().isEmpty()) << caption.toStdString();
+    EXPECT_EQ(text->text(0, text->characterCount()), figure->text()) << caption.toStdString();
+    EXPECT_TRUE(figure->focusPolicy() & Qt::TabFocus) << caption.toStdString();
 }
 
 // Plain pictures of distinct colours for symbols 0 to count - 1.
@@ -110,10 +129,15 @@ TEST_F(RecallWindow, OpensOnTheNewestAndStepsThroughToTheOldest) {
     }
     EXPECT_EQ(c.totalBet->text(), QStringLiteral("180"));
     EXPECT_EQ(c.balance->text(), QStringLiteral("2360"));
-    // Each figure is a Tab stop for a screen reader.
-    for (QLabel *figure :
-         {c.lines, c.creditsPerLine, c.totalBet, c.creditsPaid, c.balance, c.settled})
-        EXPECT_TRUE(figure->focusPolicy() & Qt::TabFocus);
+    // Each figure is a Tab stop that a screen reader reads with its caption.
+    const std::pair<QLineEdit *, const char *> recalled[] = {{c.lines, "lines played"},
+                                                             {c.creditsPerLine, "credits per line"},
+                                                             {c.totalBet, "total bet"},
+                                                             {c.creditsPaid, "credits paid"},
+                                                             {c.balance, "balance after the spin"},
+                                                             {c.settled, "date and time"}};
+    for (const auto &[figure, caption] : recalled)
+        expectSpokenAs(figure, QString::fromUtf8(caption));
 
     // A new spin shows up in front.
     store.record(spin(20, 2200, localMs(2026, 12, 19, 0, 0, 5)));
@@ -252,6 +276,14 @@ TEST(SessionStatisticsWindow, ShowsTheSessionBesideTheOddsOfTheStakeNowSet) {
               QStringLiteral("measured 33.33 % over 3 spins; PAR sheet 25.00 %"));
     EXPECT_EQ(c.lessThanStaked->text(), QStringLiteral("3 (0 of them paid something)"));
     EXPECT_EQ(c.biggestWin->text(), QStringLiteral("4"));
+    for (QLineEdit *figure :
+         {c.spins, c.staked, c.paid, c.measuredReturn, c.stakeNow, c.exactReturn, c.returnAtStake,
+          c.returnBand, c.hitFrequency, c.lessThanStaked, c.biggestWin}) {
+        auto *caption =
+            qobject_cast<QLabel *>(window.findChild<QFormLayout *>()->labelForField(figure));
+        ASSERT_NE(caption, nullptr);
+        expectSpokenAs(figure, caption->text());
+    }
     EXPECT_EQ(c.chart->accessibleDescription(),
               QStringLiteral("4 spins, balance from 2500 to 2401, lowest 2401, highest 2502, no "
                              "refills"));
