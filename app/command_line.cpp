@@ -1,34 +1,24 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "command_line.h"
 
+#include "startup_folder.h"
+
+#include "platform/player_files.h"
 #include "reelora_version.h"
 
-#include <cstdlib>
-#include <filesystem>
+#include <QFile>
 
 namespace {
 
 constexpr const char *usageText = "usage: reelora [-h | --help | --version]\n";
 
-// The player's data folder as the game will find it, for the help text.
-std::string playerDataFolderHere() {
-    const char *dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && dataHome[0] == '/')
-        return std::string(dataHome) + "/reelora";
-    const char *home = std::getenv("HOME");
-    if (home && home[0] != '\0')
-        return std::string(home) + "/.local/share/reelora";
-    return "~/.local/share/reelora";
-}
-
 // The installed data folder as this executable finds it, for the help
 // text; the folder it was built for when the executable cannot be found.
 std::string installedDataFolderHere() {
-    std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error || executable.empty())
+    const QString executableFolder = runningExecutableFolder();
+    if (executableFolder.isEmpty())
         return REELORA_DATA_INSTALLED;
-    return (executable.parent_path() / REELORA_DATA_FROM_BINDIR).lexically_normal().string();
+    return QFile::encodeName(installedDataFolder(executableFolder)).toStdString();
 }
 
 std::string helpText() {
@@ -55,7 +45,7 @@ std::string helpText() {
            "written: then name.dat lies in the player's data folder,\n"
            "$XDG_DATA_HOME/reelora (by default ~/.local/share/reelora), made when the\n"
            "file is first created. Here that is " +
-           playerDataFolderHere() +
+           QFile::encodeName(platform::playerDataFolder()).toStdString() +
            ".\n"
            "The recall of the last ten spins, recall.dat, is always kept in the player's\n"
            "data folder. The choices of the options menu are kept in\n"
