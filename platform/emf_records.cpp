@@ -3,6 +3,7 @@
 
 #include "platform/picture_converter.h"
 #include "platform/picture_module.h"
+#include "platform/png_stream.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -14,6 +15,7 @@
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -181,21 +183,30 @@ constexpr std::uint32_t kBitmapBitFields = 3;
 constexpr std::uint32_t kBitmapJpeg = 4;
 constexpr std::uint32_t kBitmapPng = 5;
 
-// The size of the picture inside a JPEG or PNG bitmap, read from its own
-// header: the bitmap header's size need not match it, and Qt Svg decodes
-// the stream as it is.
-QSize embeddedPictureSize(const QByteArray &bytes, qsizetype offset, qsizetype length,
-                          std::uint32_t compression) {
+// A JPEG or PNG stream inside a bitmap record, decoded to check it only
+// once the whole file has passed the walk and the budget.
+struct EmbeddedPicture {
+    qsizetype record;
+    qsizetype offset;
+    qsizetype length;
+};
+
+// The size of the picture inside a JPEG bitmap, read from its own header
+// (the bitmap header's size need not match it, and Qt Svg decodes the
+// stream as it is); PNG streams are walked whole instead, see png_stream.h.
+QSize embeddedJpegSize(const QByteArray &bytes, qsizetype offset, qsizetype length) {
     QByteArray stream = bytes.mid(offset, length);
     QBuffer buffer(&stream);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, compression == kBitmapJpeg ? "jpeg" : "png");
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoDetectImageFormat(false);
     return reader.size();
 }
 
 QString checkBitmapPixels(const QByteArray &bytes, qsizetype at, qsizetype header,
                           std::uint32_t headerBytes, std::uint32_t pixelOffset,
-                          std::uint32_t pixelBytes, std::uint64_t &pixels) {
+                          std::uint32_t pixelBytes, std::uint64_t &pixels,
+                          std::vector<EmbeddedPicture> &jpegs) {
     const std::int64_t width = readI32(bytes, header + 4);
     const std::int64_t height = readI32(bytes, header + 8);
     const std::uint32_t bitCount = readU32(bytes, header + 14) & 0xFFFF;
@@ -206,8 +217,16 @@ QString checkBitmapPixels(const QByteArray &bytes, qsizetype at, qsizetype heade
             .arg(at)
             .arg(kMaxPictureSide);
     if (compression == kBitmapJpeg || compression == kBitmapPng) {
-        const QSize embedded =
-            embeddedPictureSize(bytes, at + pixelOffset, pixelBytes, compression);
+        QSize embedded;
+        if (compression == kBitmapPng) {
+            const PngCheck png = checkPngStream(bytes.mid(at + pixelOffset, pixelBytes));
+            if (!png.error.isEmpty())
+                return QStringLiteral("a bitmap at byte %1 is refused: %2").arg(at).arg(png.error);
+            embedded = png.size;
+        } else {
+            embedded = embeddedJpegSize(bytes, at + pixelOffset, pixelBytes);
+            jpegs.push_back({at, at + pixelOffset, pixelBytes});
+        }
         if (!embedded.isValid())
             return QStringLiteral("a bitmap at byte %1 holds no readable picture").arg(at);
         if (embedded.width() > kMaxPictureSide || embedded.height() > kMaxPictureSide)
@@ -240,7 +259,7 @@ QString checkBitmapPixels(const QByteArray &bytes, qsizetype at, qsizetype heade
 }
 
 QString checkBitmaps(const QByteArray &bytes, qsizetype at, std::uint32_t type, std::uint32_t size,
-                     std::uint64_t &pixels) {
+                     std::uint64_t &pixels, std::vector<EmbeddedPicture> &jpegs) {
     for (const BitmapField &field : kBitmapFields) {
         if (field.type != type)
             continue;
@@ -258,7 +277,7 @@ QString checkBitmaps(const QByteArray &bytes, qsizetype at, std::uint32_t type, 
             !fitsInRecord(pixelOffset, pixelBytes, 1, size))
             return bad;
         if (const QString pixelError = checkBitmapPixels(bytes, at, at + headerOffset, headerBytes,
-                                                         pixelOffset, pixelBytes, pixels);
+                                                         pixelOffset, pixelBytes, pixels, jpegs);
             !pixelError.isEmpty())
             return pixelError;
     }
@@ -380,7 +399,139 @@ std::uint64_t countPoints(const QByteArray &bytes, qsizetype at, std::uint32_t t
     return points;
 }
 
+// What the converter keeps from one record to the next and copies again
+// and again: the path being recorded, the clip path, and the saved states,
+// each of which holds a copy of the clip path. Its saved states are never
+// freed before the end (a restore copies a saved state back and keeps it),
+// and a restore finds its state by walking the saved ones from the newest.
+// The walk keeps the same account, in path segments, so that the work a
+// record does with what came before it is charged to it.
+class ConverterState {
+public:
+    // The record at `at`, whose own points are `points`; an empty text or
+    // the reason the record is refused.
+    QString step(const QByteArray &bytes, qsizetype at, std::uint32_t type, std::uint32_t size,
+                 std::uint64_t points) {
+        switch (type) {
+        case U_EMR_SAVEDC:
+            // The whole clip path is copied into the new saved state.
+            segmentWork_ += clipSegments_;
+            saved_.push_back(clipSegments_);
+            ++depth_;
+            return {};
+        case U_EMR_RESTOREDC:
+            return restore(size < 12 ? 0 : readI32(bytes, at + 8), at);
+        case U_EMR_BEGINPATH:
+            inPath_ = true;
+            pathSegments_ = 0;
+            return {};
+        case U_EMR_ENDPATH:
+            inPath_ = false;
+            return {};
+        case U_EMR_ABORTPATH:
+            pathSegments_ = 0;
+            return {};
+        case U_EMR_SELECTCLIPPATH:
+            // Copied into the clip and written out into the drawing.
+            clipSegments_ = pathSegments_;
+            segmentWork_ += 2 * pathSegments_;
+            return {};
+        case U_EMR_EXCLUDECLIPRECT:
+        case U_EMR_INTERSECTCLIPRECT:
+            clipSegments_ = kClipRectangleSegments;
+            segmentWork_ += kClipRectangleSegments;
+            return {};
+        case U_EMR_OFFSETCLIPRGN:
+            // Every segment is moved, and the clip written out again.
+            segmentWork_ += 2 * clipSegments_;
+            return {};
+        case U_EMR_EXTSELECTCLIPRGN:
+            if (size >= 16 && readU32(bytes, at + 12) == U_RGN_COPY)
+                clipSegments_ = 0;
+            return {};
+        default:
+            // Whatever is drawn while a path is recorded goes into the path
+            // as well, a few segments for a shape and one for each point.
+            if (inPath_)
+                pathSegments_ += points + kShapeSegments;
+            return {};
+        }
+    }
+
+    // Segments copied, walked or written because of earlier records.
+    std::uint64_t segmentWork() const { return segmentWork_; }
+
+private:
+    // GDI restores the state `index` saves back (negative) or the one
+    // saved as number `index` (positive); it refuses an index that names a
+    // state never saved, and so no drawing program writes one. The
+    // converter walks its saved states from the newest and copies the one
+    // it finds.
+    QString restore(std::int64_t index, qsizetype at) {
+        if (index == 0 || (index < 0 && -index > depth_) || index > depth_)
+            return QStringLiteral("a record at byte %1 restores a drawing state that was never "
+                                  "saved")
+                .arg(at);
+        if (index > 0) {
+            depth_ = index - 1;
+            return {};
+        }
+        depth_ += index;
+        const auto back = static_cast<std::size_t>(-index);
+        segmentWork_ += back;
+        if (back <= saved_.size()) {
+            clipSegments_ = saved_[saved_.size() - back];
+            segmentWork_ += clipSegments_;
+        }
+        return {};
+    }
+
+    static constexpr std::uint64_t kClipRectangleSegments = 6;
+    static constexpr std::uint64_t kShapeSegments = 8;
+
+    bool inPath_ = false;
+    std::uint64_t pathSegments_ = 0;
+    std::uint64_t clipSegments_ = 0;
+    std::vector<std::uint64_t> saved_; // the clip segments of each saved state
+    std::int64_t depth_ = 0;           // the states GDI would hold saved
+    std::uint64_t segmentWork_ = 0;
+};
+
 } // namespace
+
+QString jpegLooksWhole(const QByteArray &bytes) {
+    // A JPEG whose end-of-image marker never comes after its last scan was
+    // cut short; Qt would hand back the part that arrived, padded with grey.
+    const qsizetype lastScan = bytes.lastIndexOf(QByteArrayView("\xFF\xDA", 2));
+    if (lastScan < 0 || bytes.indexOf(QByteArrayView("\xFF\xD9", 2), lastScan + 2) < 0)
+        return QStringLiteral("the JPEG picture is truncated");
+    return {};
+}
+
+QString jpegVerdictReason(JpegVerdict verdict) {
+    switch (verdict) {
+    case JpegVerdict::whole:
+        return {};
+    case JpegVerdict::corrupt:
+        return QStringLiteral("the JPEG picture holds corrupt data");
+    case JpegVerdict::tooLarge:
+        return QStringLiteral("the picture is larger than %1 × %1 pixels").arg(kMaxPictureSide);
+    case JpegVerdict::tooMuchWork:
+        return QStringLiteral("the JPEG picture repeats its scans more often than any encoder "
+                              "writes them");
+    case JpegVerdict::outOfMemory:
+        return QStringLiteral("there is not enough memory to load the picture");
+    case JpegVerdict::unreadable:
+        break;
+    }
+    return QStringLiteral("the JPEG picture cannot be read");
+}
+
+QString checkEmbeddedJpeg(const QByteArray &stream, PictureConverter &converter) {
+    if (const QString truncated = jpegLooksWhole(stream); !truncated.isEmpty())
+        return truncated;
+    return jpegVerdictReason(converter.decodeJpeg(stream, nullptr));
+}
 
 EmfCheck checkEmfRecords(const QByteArray &bytes) {
     if (bytes.isEmpty())
@@ -429,6 +580,22 @@ EmfCheck checkEmfRecords(const QByteArray &bytes) {
     qsizetype at = 0;
     bool first = true;
     std::uint64_t records = 0, recordsWork = 0, points = 0, glyphs = 0, pixels = 0;
+    ConverterState state;
+    std::vector<EmbeddedPicture> jpegs;
+    const auto workSoFar = [&] {
+        return recordsWork + points * kPointWork + glyphs * kGlyphWork + pixels / kPixelsPerWork +
+               state.segmentWork() * kSegmentWork + std::uint64_t(at) / kBytesPerWork;
+    };
+    const auto tooMuchWork = [&] {
+        return refuse(QStringLiteral("the picture is too much work to draw: %1 records, %2 "
+                                     "points, %3 characters, %4 bitmap pixels and %5 path "
+                                     "segments copied from state to state")
+                          .arg(records)
+                          .arg(points)
+                          .arg(glyphs)
+                          .arg(pixels)
+                          .arg(state.segmentWork()));
+    };
     PictureConverter *converter = nullptr;
     while (true) {
         if (bytes.size() - at < 8)
@@ -446,7 +613,8 @@ EmfCheck checkEmfRecords(const QByteArray &bytes) {
             return refuse(counts);
         if (const QString arc = checkArc(bytes, at, type, size); !arc.isEmpty())
             return refuse(arc);
-        if (const QString bitmaps = checkBitmaps(bytes, at, type, size, pixels); !bitmaps.isEmpty())
+        if (const QString bitmaps = checkBitmaps(bytes, at, type, size, pixels, jpegs);
+            !bitmaps.isEmpty())
             return refuse(bitmaps);
         // libuemf's own checks of the record, from the picture module.
         if (!converter && !(converter = pictureConverter()))
@@ -455,21 +623,28 @@ EmfCheck checkEmfRecords(const QByteArray &bytes) {
             return refuse(QStringLiteral("a record at byte %1 is malformed").arg(at));
         ++records;
         recordsWork += recordWork(type);
-        points += countPoints(bytes, at, type, size);
+        const std::uint64_t recordPoints = countPoints(bytes, at, type, size);
+        points += recordPoints;
+        if (const QString stateError = state.step(bytes, at, type, size, recordPoints);
+            !stateError.isEmpty())
+            return refuse(stateError);
         at += size;
+        // Refused as soon as it is known, so that the walk itself stays
+        // within the budget.
+        if (workSoFar() > kPictureWorkBudget)
+            return tooMuchWork();
         if (type == kRecordEndOfFile)
             break;
     }
     layout.length = at;
-    layout.work = recordsWork + points * kPointWork + glyphs * kGlyphWork +
-                  pixels / kPixelsPerWork + std::uint64_t(bytes.size()) / kBytesPerWork;
+    layout.work = workSoFar() + std::uint64_t(bytes.size() - at) / kBytesPerWork;
     if (layout.work > kPictureWorkBudget)
-        return refuse(QStringLiteral("the picture is too much work to draw: %1 records, %2 "
-                                     "points, %3 characters and %4 bitmap pixels")
-                          .arg(records)
-                          .arg(points)
-                          .arg(glyphs)
-                          .arg(pixels));
+        return tooMuchWork();
+    for (const EmbeddedPicture &jpeg : jpegs)
+        if (const QString why = checkEmbeddedJpeg(bytes.mid(jpeg.offset, jpeg.length), *converter);
+            !why.isEmpty())
+            return refuse(
+                QStringLiteral("a bitmap at byte %1 is refused: %2").arg(jpeg.record).arg(why));
     return EmfCheck{layout, {}};
 }
 

@@ -39,7 +39,11 @@ inline constexpr qsizetype kMaxPictureFileBytes = 64 * 1024 * 1024;
 // peak (measured on the converter and Qt Svg): a record costs 8 units (a
 // clipping record 16, a text record 64), a point of a line, polygon, curve
 // or region 1, a character of text 2, four pixels of an embedded bitmap 1,
-// and every 32 bytes of the file 1. The
+// every 32 bytes of the file 1, and each path segment that the converter
+// copies, walks or writes again because of what earlier records left (a
+// saved state copies the clip path, a restore walks the saved states and
+// copies one back, selecting a path as the clip copies and writes it) 1.
+// The
 // largest picture allowed thus takes one or two seconds and a few hundred
 // megabytes; the game's own pictures cost a few thousand units, and the
 // drawings of office and drawing programs up to some megabytes stay well
@@ -51,6 +55,7 @@ inline constexpr std::uint64_t kPointWork = 1;
 inline constexpr std::uint64_t kGlyphWork = 2;
 inline constexpr std::uint64_t kPixelsPerWork = 4;
 inline constexpr std::uint64_t kBytesPerWork = 32;
+inline constexpr std::uint64_t kSegmentWork = 1;
 inline constexpr std::uint64_t kPictureWorkBudget = 1'500'000;
 
 // Walks the records of an EMF file without trusting any of its numbers:
@@ -58,5 +63,18 @@ inline constexpr std::uint64_t kPictureWorkBudget = 1'500'000;
 // the walk must reach an end-of-file record, and records that the converter
 // cannot handle safely are refused.
 EmfCheck checkEmfRecords(const QByteArray &bytes);
+
+enum class JpegVerdict;
+class PictureConverter;
+
+// Empty when a JPEG stream reaches its end-of-image marker after its last
+// scan, else why it is refused.
+QString jpegLooksWhole(const QByteArray &bytes);
+// Why a JPEG stream with this verdict of the decoder is refused; empty
+// for a whole one.
+QString jpegVerdictReason(JpegVerdict verdict);
+// A JPEG stream inside an EMF picture, under the same rules as a JPEG file:
+// whole, decoded without a warning and within the decoder's caps.
+QString checkEmbeddedJpeg(const QByteArray &stream, PictureConverter &converter);
 
 } // namespace platform

@@ -134,12 +134,15 @@ void MediaPlayer::play() {
     if (!output_ || !output_->available())
         return;
     const QString path = QDir::current().absoluteFilePath(fileName_);
+    // Looked at before the sound module opens it: a FIFO or a device in its
+    // place would hold the player's thread.
     if (!QFileInfo(path).isFile()) {
         static QSet<QString> reported;
         if (!reported.contains(path)) {
             reported.insert(path);
-            std::fprintf(stderr, "reelora: sound file %s not found; playing on without it\n",
-                         qPrintable(QDir::toNativeSeparators(path)));
+            std::fprintf(stderr, "reelora: sound file %s %s; playing on without it\n",
+                         qPrintable(QDir::toNativeSeparators(path)),
+                         QFileInfo::exists(path) ? "is not a plain file" : "not found");
         }
         return;
     }

@@ -4,6 +4,8 @@
 #include "platform/emf_records.h"
 #include "platform/picture_converter.h"
 #include "platform/picture_module.h"
+#include "platform/png_stream.h"
+#include "platform/regular_file.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -114,79 +116,90 @@ PictureLoad withoutModule() {
     return failed(pictureModuleFailure().value_or(PictureModuleFailure{}).clause());
 }
 
-// A JPEG whose end-of-image marker never comes after its last scan was cut
-// short; Qt would hand back the part that arrived, padded with grey.
-bool jpegLooksComplete(const QByteArray &bytes) {
-    const qsizetype lastScan = bytes.lastIndexOf(QByteArrayView("\xFF\xDA", 2));
-    return lastScan >= 0 && bytes.indexOf(QByteArrayView("\xFF\xD9", 2), lastScan + 2) >= 0;
+// The raster formats the game reads, by the suffix of a file's name, and
+// the first bytes a file of each must start with.
+struct RasterFormat {
+    QLatin1StringView suffix;
+    QByteArray format;
+    QByteArrayView signature;
+    QLatin1StringView name;
+};
+
+const RasterFormat *formatOfName(const QString &path) {
+    static const RasterFormat formats[] = {
+        {QLatin1StringView("jpg"), "jpeg", QByteArrayView("\xFF\xD8\xFF", 3),
+         QLatin1StringView("JPEG")},
+        {QLatin1StringView("jpeg"), "jpeg", QByteArrayView("\xFF\xD8\xFF", 3),
+         QLatin1StringView("JPEG")},
+        {QLatin1StringView("png"), "png", QByteArrayView("\x89PNG\r\n\x1A\n", 8),
+         QLatin1StringView("PNG")},
+    };
+    const QString suffix = QFileInfo(path).suffix();
+    for (const RasterFormat &format : formats)
+        if (suffix.compare(format.suffix, Qt::CaseInsensitive) == 0)
+            return &format;
+    return nullptr;
 }
 
-// The format a picture's first bytes name, for the common ones; empty for
-// the others, which are recognised by their content.
-QByteArray formatOfContent(const QByteArray &bytes) {
-    if (bytes.startsWith(QByteArrayView("\xFF\xD8", 2)))
-        return QByteArrayLiteral("jpeg");
-    if (bytes.startsWith(QByteArrayView("\x89PNG\r\n\x1A\n", 8)))
-        return QByteArrayLiteral("png");
-    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
-        return QByteArrayLiteral("gif");
-    if (bytes.startsWith("BM"))
-        return QByteArrayLiteral("bmp");
-    return {};
-}
-
-// A reader of the picture in `buffer`. Told the format, it goes straight to
-// the one reader of that format, instead of loading every image plugin to ask
-// each whether it knows the bytes.
-void readAs(QImageReader &reader, const QByteArray &format) {
-    if (format.isEmpty())
-        return;
-    reader.setFormat(format);
-    reader.setAutoDetectImageFormat(false);
-}
-
-PictureLoad loadRaster(const QByteArray &bytes, QSize visible) {
-    if (bytes.isEmpty())
-        return failed(QStringLiteral("the file is empty"));
-    if (bytes.startsWith(QByteArrayView("\xFF\xD8", 2))) {
-        if (!jpegLooksComplete(bytes))
-            return failed(QStringLiteral("the JPEG picture is truncated"));
-        PictureConverter *converter = pictureConverter();
-        if (!converter)
-            return withoutModule();
-        switch (converter->checkJpeg(bytes)) {
-        case JpegVerdict::whole:
-            break;
-        case JpegVerdict::corrupt:
-            return failed(QStringLiteral("the JPEG picture holds corrupt data"));
-        case JpegVerdict::tooLarge:
-            return failed(
-                QStringLiteral("the picture is larger than %1 × %1 pixels").arg(kMaxPictureSide));
-        case JpegVerdict::unreadable:
-            return failed(QStringLiteral("the JPEG picture cannot be read"));
-        }
-    }
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    readAs(reader, formatOfContent(bytes));
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide))
-        return failed(
-            QStringLiteral("the picture is larger than %1 × %1 pixels").arg(kMaxPictureSide));
-    QImage image = reader.read();
-    if (image.isNull())
-        return failed(QStringLiteral("the picture cannot be read: %1").arg(reader.errorString()));
-    if (image.width() > kMaxPictureSide || image.height() > kMaxPictureSide)
-        return failed(
-            QStringLiteral("the picture is larger than %1 × %1 pixels").arg(kMaxPictureSide));
+QImage visiblePart(QImage image, QSize visible) {
     if (visible.isValid() && !QRect(QPoint(0, 0), visible).contains(image.rect()))
         image = image.copy(QRect(QPoint(0, 0), image.size().boundedTo(visible)));
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+// Decoded once, by libjpeg with its caps, which also tells a whole stream
+// from a damaged one.
+PictureLoad loadJpeg(const QByteArray &bytes, QSize visible) {
+    if (const QString truncated = jpegLooksWhole(bytes); !truncated.isEmpty())
+        return failed(truncated);
+    PictureConverter *converter = pictureConverter();
+    if (!converter)
+        return withoutModule();
+    QImage image;
+    if (const QString why = jpegVerdictReason(converter->decodeJpeg(bytes, &image)); !why.isEmpty())
+        return failed(why);
+    image = visiblePart(std::move(image), visible);
     if (image.isNull())
         return outOfMemory();
     return PictureLoad{image, {}};
+}
+
+// Walked chunk by chunk before Qt's PNG reader, the only one asked, decodes it.
+PictureLoad loadPng(const QByteArray &bytes, QSize visible) {
+    const PngCheck check = checkPngStream(bytes);
+    if (!check.error.isEmpty())
+        return failed(check.error);
+    if (check.size.width() > kMaxPictureSide || check.size.height() > kMaxPictureSide)
+        return failed(
+            QStringLiteral("the picture is larger than %1 × %1 pixels").arg(kMaxPictureSide));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull())
+        return failed(QStringLiteral("the picture cannot be read: %1").arg(reader.errorString()));
+    image = visiblePart(std::move(image), visible);
+    if (image.isNull())
+        return outOfMemory();
+    return PictureLoad{image, {}};
+}
+
+// A raster file must be what its name says, and only that format's reader
+// sees it: no other image plugin guesses at its bytes.
+PictureLoad loadRaster(const QString &path, const QByteArray &bytes, QSize visible) {
+    const RasterFormat *format = formatOfName(path);
+    if (!format)
+        return failed(QStringLiteral("its name does not end in .emf, .jpg or .png"));
+    if (bytes.isEmpty())
+        return failed(QStringLiteral("the file is empty"));
+    if (!bytes.startsWith(format->signature))
+        return failed(QStringLiteral("the file is not a %1 picture").arg(format->name));
+    if (format->format == "jpeg")
+        return loadJpeg(bytes, visible);
+    return loadPng(bytes, visible);
 }
 
 PictureLoad drawEmf(const QByteArray &bytes, const EmfLayout &layout, QColor background,
@@ -228,13 +241,9 @@ PictureLoad loadEmfWithin(const QByteArray &bytes, QColor background, QSize visi
 PictureLoad loadFile(const QString &path, QColor background, QSize visible,
                      qreal devicePixelRatio) {
     const QFileInfo info(path);
-    if (!info.exists())
-        return failed(QStringLiteral("the file does not exist"));
-    if (!info.isFile())
-        return failed(QStringLiteral("it is not a file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(QStringLiteral("the file cannot be read: %1").arg(file.errorString()));
+    QFile file;
+    if (const QString why = openRegularFile(file, path); !why.isEmpty())
+        return failed(why);
     // Refuse an oversized file before reading: read(max) would reserve the
     // whole maximum for every small picture.
     if (file.size() > kMaxPictureFileBytes)
@@ -248,17 +257,20 @@ PictureLoad loadFile(const QString &path, QColor background, QSize visible,
     if (info.suffix().compare(QLatin1String("emf"), Qt::CaseInsensitive) == 0)
         return loadEmfWithin(bytes, background, visible, devicePixelRatio, reservation);
     // A decoded raster picture costs its pixels, as a bitmap inside an EMF
-    // picture does.
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    readAs(reader, formatOfContent(bytes));
-    const QSize size = reader.size();
-    if (size.isValid())
-        reservation.growTo(std::uint64_t(size.width()) * std::uint64_t(size.height()) /
-                           kPixelsPerWork);
-    return loadRaster(bytes, visible);
+    // picture does; the header tells how many.
+    if (const RasterFormat *format = formatOfName(path);
+        format && bytes.startsWith(format->signature)) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, format->format);
+        reader.setAutoDetectImageFormat(false);
+        const QSize size = format->format == "png" ? pngHeaderSize(bytes) : reader.size();
+        if (size.isValid())
+            reservation.growTo(std::uint64_t(size.width()) * std::uint64_t(size.height()) /
+                               kPixelsPerWork);
+    }
+    return loadRaster(path, bytes, visible);
 }
 
 // A ratio that is not a positive number is taken for a screen of ratio 1.

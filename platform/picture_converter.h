@@ -17,7 +17,7 @@ namespace platform {
 // libraries, so that the game loads them on a thread of its own while the
 // display is set up instead of before main. The loader checks every file
 // before it hands it over and words every failure itself.
-enum class JpegVerdict { whole, corrupt, tooLarge, unreadable };
+enum class JpegVerdict { whole, corrupt, tooLarge, tooMuchWork, outOfMemory, unreadable };
 
 struct EmfDrawing {
     enum class Outcome { drawn, notConverted, notDrawn, tooLarge, outOfMemory };
@@ -31,9 +31,12 @@ public:
     // libuemf's own check of the EMF record at `record`, whose size field
     // has been checked against the bytes that hold it.
     virtual bool emfRecordSafe(const char *record) = 0;
-    // Decodes every scan line of a JPEG stream; a stream wider or taller
-    // than kMaxPictureSide is refused before any pixel is decoded.
-    virtual JpegVerdict checkJpeg(const QByteArray &bytes) = 0;
+    // Decodes every scan line of a JPEG stream, into `image` when it is
+    // given and the stream is whole; a stream wider or taller than
+    // kMaxPictureSide is refused before any pixel is decoded, one of more
+    // than a few dozen scans or that needs more than a hundred megabytes of
+    // libjpeg's memory as soon as that is known.
+    virtual JpegVerdict decodeJpeg(const QByteArray &bytes, QImage *image) = 0;
     // Converts the EMF records that passed the walk to SVG and draws it on
     // `background` into an image of `device` pixels, devicePixelRatio of
     // them to an SVG unit, from the top-left; what lies outside is cut. A

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "player_files.h"
 
+#include "platform/regular_file.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace platform {
 
@@ -19,7 +22,17 @@ QString settingsFilePath() {
 }
 
 std::unique_ptr<QSettings> openSettings() {
-    return std::make_unique<QSettings>(settingsFilePath(), QSettings::IniFormat);
+    const QString path = settingsFilePath();
+    // QSettings opens the file for reading and would wait on a FIFO for a
+    // writer. Anything but a plain file gives the defaults, and what the
+    // player changes meanwhile lasts as long as the game, in a private
+    // folder, leaving the thing at the path alone.
+    if (isSpecialFile(path)) {
+        static const QTemporaryDir standIn;
+        return std::make_unique<QSettings>(standIn.filePath(QStringLiteral("reelora.conf")),
+                                           QSettings::IniFormat);
+    }
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 } // namespace platform

@@ -19,7 +19,8 @@ QString playerDataFolder();
 QString settingsFilePath();
 
 // The settings file in INI format. A missing or unreadable file reads as
-// empty, so every key gives its default.
+// empty, so every key gives its default, and so does a FIFO, a device or a
+// socket in its place, which is never opened.
 std::unique_ptr<QSettings> openSettings();
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/early_work.h"
 #include "platform/emf_records.h"
 #include "platform/picture.h"
+#include "platform/regular_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,8 +28,8 @@ QString symbolFileName(int index) {
 // pass the walk; nothing when it cannot, and then the picture ends the set.
 std::optional<QByteArray> readAcceptedPicture(const QString &name) {
     try {
-        QFile file(name);
-        if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureFileBytes)
+        QFile file;
+        if (!openRegularFile(file, name).isEmpty() || file.size() > kMaxPictureFileBytes)
             return std::nullopt;
         // One byte more than the size shows a file that grew meanwhile.
         QByteArray bytes = file.read(file.size() + 1);

@@ -3,6 +3,7 @@
 
 #include "platform/byte_file.h"
 #include "platform/player_files.h"
+#include "platform/regular_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,13 +28,13 @@ QString recallFilePath() {
 
 LoadedRecall loadRecall(const QString &path) {
     LoadedRecall loaded;
-    QFile file(path);
-    if (!file.exists())
+    QFile file;
+    if (!QFileInfo::exists(path))
         return loaded;
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (const QString why = platform::openRegularFile(file, path); !why.isEmpty()) {
         loaded.problem = QStringLiteral("cannot read the game recall \"%1\" (%2); the recall "
                                         "starts empty")
-                             .arg(QDir::toNativeSeparators(path), file.errorString());
+                             .arg(QDir::toNativeSeparators(path), why);
         return loaded;
     }
     // One byte more than a recall file holds tells a longer file from one of

@@ -17,6 +17,8 @@
 #include <csetjmp>
 #include <cstdlib>
 
+#include <locale.h>
+
 namespace platform {
 namespace {
 
@@ -42,40 +44,135 @@ void jpegMessage(j_common_ptr info, int level) {
 
 void jpegSilent(j_common_ptr) {}
 
-// Decodes every scan line as Qt's reader would, to learn what its JPEG
-// plugin only logs: whether libjpeg met corrupt data on the way. Nothing
-// here may own a destructor, since a fatal error jumps out of libjpeg.
-JpegVerdict checkJpegData(const QByteArray &bytes) {
+// A progressive JPEG may repeat its scans without end, each one a pass over
+// the whole picture, and libjpeg decodes every one without a word. The
+// progressions that encoders write have about ten scans.
+constexpr int kMaxJpegScans = 32;
+
+// libjpeg's own memory for one picture: the coefficients of a progressive
+// 4096 × 4096 picture without subsampling and some room.
+constexpr long kMaxJpegMemory = 128L * 1024 * 1024;
+
+void jpegProgress(j_common_ptr info) {
+    const auto *decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompress->input_scan_number > kMaxJpegScans)
+        std::longjmp(reinterpret_cast<JpegErrors *>(info->err)->jump, 2);
+}
+
+// The pixels of a row of CMYK that libjpeg gives, as Qt's reader takes
+// them: Adobe's files store the inks inverted.
+void cmykToArgb(const JSAMPLE *cmyk, QRgb *out, JDIMENSION width, bool inverted) {
+    for (JDIMENSION x = 0; x < width; ++x, cmyk += 4) {
+        int c = cmyk[0], m = cmyk[1], y = cmyk[2], k = cmyk[3];
+        if (!inverted) {
+            c = 255 - c;
+            m = 255 - m;
+            y = 255 - y;
+            k = 255 - k;
+        }
+        out[x] = qRgb(c * k / 255, m * k / 255, y * k / 255);
+    }
+}
+
+// Decodes every scan line, to learn what Qt's JPEG plugin only logs:
+// whether libjpeg met corrupt data on the way. With `image` the pixels are
+// kept, so that the one decode both checks and reads the picture. Nothing
+// here may own a destructor, since a fatal error jumps out of libjpeg; the
+// image is assigned only once libjpeg is done.
+JpegVerdict decodeJpegData(const QByteArray &bytes, QImage *image) {
     jpeg_decompress_struct info{};
     JpegErrors errors{};
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = jpegProgress;
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = jpegFatal;
     errors.manager.emit_message = jpegMessage;
     errors.manager.output_message = jpegSilent;
-    if (setjmp(errors.jump)) {
+    // Allocated before the jump point, so that it is still owned after one.
+    QImage *decoded = image ? new QImage : nullptr;
+    if (const int jumped = setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
-        return JpegVerdict::unreadable;
+        delete decoded;
+        return jumped == 2 ? JpegVerdict::tooMuchWork : JpegVerdict::unreadable;
     }
     jpeg_create_decompress(&info);
+    info.progress = &progress;
+    info.mem->max_memory_to_use = kMaxJpegMemory;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
     if (info.image_width > unsigned(kMaxPictureSide) ||
         info.image_height > unsigned(kMaxPictureSide)) {
         jpeg_destroy_decompress(&info);
+        delete decoded;
         return JpegVerdict::tooLarge;
     }
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
+#else
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_ARGB;
+#endif
     jpeg_start_decompress(&info);
+    if (decoded) {
+        *decoded = QImage(int(info.output_width), int(info.output_height),
+                          QImage::Format_ARGB32_Premultiplied);
+        if (decoded->isNull()) {
+            jpeg_destroy_decompress(&info);
+            delete decoded;
+            return JpegVerdict::outOfMemory;
+        }
+    }
     // From libjpeg's own pool, which jpeg_destroy_decompress frees.
     JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
                                                info.output_width * info.output_components, 1);
-    while (info.output_scanline < info.output_height)
+    while (info.output_scanline < info.output_height) {
+        const JDIMENSION y = info.output_scanline;
+        if (decoded && !cmyk) {
+            JSAMPROW line = decoded->scanLine(int(y));
+            jpeg_read_scanlines(&info, &line, 1);
+            continue;
+        }
         jpeg_read_scanlines(&info, row, 1);
+        if (decoded)
+            cmykToArgb(row[0], reinterpret_cast<QRgb *>(decoded->scanLine(int(y))),
+                       info.output_width, info.saw_Adobe_marker);
+    }
     jpeg_finish_decompress(&info);
     const bool corrupt = errors.manager.num_warnings > 0;
     jpeg_destroy_decompress(&info);
+    if (decoded && !corrupt)
+        *image = std::move(*decoded);
+    delete decoded;
     return corrupt ? JpegVerdict::corrupt : JpegVerdict::whole;
 }
+
+// The converter writes every SVG number with printf, which takes the
+// decimal separator of LC_NUMERIC ("12,5" under German, "12٫5" under
+// Persian), and Qt Svg then reads such a number as two or as none. The C
+// locale is put in for the calling thread alone, whoever calls, for as long
+// as a picture is converted and drawn, so that the picture is the one drawn
+// under C; the process's own locale, which QApplication sets while early
+// threads convert, is neither read nor touched meanwhile.
+class CLocaleOnThisThread {
+public:
+    CLocaleOnThisThread() {
+        // "C" is built into the C library: this fails only when memory is
+        // short, and the thread then keeps the locale it has.
+        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+        if (cLocale != locale_t(0))
+            previous_ = uselocale(cLocale);
+    }
+    ~CLocaleOnThisThread() {
+        if (previous_ != locale_t(0))
+            uselocale(previous_);
+    }
+    CLocaleOnThisThread(const CLocaleOnThisThread &) = delete;
+    CLocaleOnThisThread &operator=(const CLocaleOnThisThread &) = delete;
+
+private:
+    locale_t previous_ = locale_t(0);
+};
 
 QByteArray convertToSvg(const QByteArray &bytes, const EmfLayout &layout, bool *ok) {
     QByteArray input = bytes.left(layout.length);
@@ -114,6 +211,7 @@ QByteArray convertToSvg(const QByteArray &bytes, const EmfLayout &layout, bool *
 EmfDrawing drawEmfPicture(const QByteArray &bytes, const EmfLayout &layout, QColor background,
                           QSize device, qreal devicePixelRatio) {
     using Outcome = EmfDrawing::Outcome;
+    const CLocaleOnThisThread numbersAsInC;
     bool converted = false;
     const QByteArray svg = convertToSvg(bytes, layout, &converted);
     if (!converted)
@@ -141,7 +239,9 @@ EmfDrawing drawEmfPicture(const QByteArray &bytes, const EmfLayout &layout, QCol
 class LibraryConverter final : public PictureConverter {
 public:
     bool emfRecordSafe(const char *record) override { return U_emf_record_safe(record) != 0; }
-    JpegVerdict checkJpeg(const QByteArray &bytes) override { return checkJpegData(bytes); }
+    JpegVerdict decodeJpeg(const QByteArray &bytes, QImage *image) override {
+        return decodeJpegData(bytes, image);
+    }
     EmfDrawing drawEmf(const QByteArray &bytes, const EmfLayout &layout, QColor background,
                        QSize device, qreal devicePixelRatio) override {
         return drawEmfPicture(bytes, layout, background, device, devicePixelRatio);

@@ -108,6 +108,19 @@ QByteArray pictureWithBitmap(const Bitmap &b, std::uint32_t type = 81) {
     return EmfBuilder(kBounds, kFrame).record(type, body).endOfFile().finish();
 }
 
+// A path of a `points`-point polygon, selected as the clip path.
+void clipPath(EmfBuilder &b, int points) {
+    std::vector<std::uint32_t> polygon = {0, 0, 72, 72, u(points)};
+    for (int i = 0; i < points; ++i)
+        polygon.push_back(u(i % 73 | ((i * 31) % 73) << 16));
+    b.record(59, {}).record(86, polygon).record(60, {}).record(67, {5});
+}
+
+constexpr std::uint32_t kSaveState = 33;
+constexpr std::uint32_t kRestoreState = 34;
+constexpr std::uint32_t kSelectClipPath = 67;
+constexpr std::uint32_t kOffsetClip = 26;
+
 void expectRefused(const QByteArray &bytes, const std::string &what) {
     const platform::PictureLoad load = platform::loadEmf(bytes);
     EXPECT_FALSE(load.image) << what;
@@ -189,6 +202,45 @@ TEST(PictureBudget, TooMuchOfAnyKindOfWorkIsRefused) {
              b.compression = 5;
              b.pixels = pngOf(QSize(side, side), Qt::green);
              return pictureWithBitmap(b);
+         }},
+        // Each saved state holds a copy of the clip path.
+        {"saved states of a 2,000-point clip path", 50, 6000,
+         [](int n) {
+             EmfBuilder b(kBounds, kFrame);
+             clipPath(b, 2000);
+             for (int i = 0; i < n; ++i)
+                 b.record(kSaveState, {});
+             b.solidBrush(1, Qt::red).select(1).rectangle(QRect(5, 5, 30, 30));
+             return b.endOfFile().finish();
+         }},
+        // A saved state restored is copied back, clip path and all, and
+        // stays saved in the converter.
+        {"states saved and restored with a 2,000-point clip path", 50, 3000,
+         [](int n) {
+             EmfBuilder b(kBounds, kFrame);
+             clipPath(b, 2000);
+             for (int i = 0; i < n; ++i)
+                 b.record(kSaveState, {})
+                     .rectangle(QRect(i % 60, 5, 4, 4))
+                     .record(kRestoreState, {u(-1)});
+             return b.endOfFile().finish();
+         }},
+        // Every selection copies the path and writes it out again.
+        {"selections of a 2,000-point clip path", 5, 80'000,
+         [](int n) {
+             EmfBuilder b(kBounds, kFrame);
+             clipPath(b, 2000);
+             for (int i = 1; i < n; ++i)
+                 b.record(kSelectClipPath, {5});
+             return b.endOfFile().finish();
+         }},
+        {"moves of a 2,000-point clip path", 5, 80'000,
+         [](int n) {
+             EmfBuilder b(kBounds, kFrame);
+             clipPath(b, 2000);
+             for (int i = 0; i < n; ++i)
+                 b.record(kOffsetClip, {u(i % 2 ? -1 : 1), 0});
+             return b.endOfFile().finish();
          }},
     };
     for (const Kind &kind : kinds) {
@@ -293,5 +345,46 @@ TEST(PictureGradients, GradientCountsBeyondTheRecordAreRefused) {
     for (const std::uint32_t count : counts) {
         expectRefused(gradient(count, 1), "vertices " + std::to_string(count));
         expectRefused(gradient(2, count), "objects " + std::to_string(count));
+    }
+}
+
+// GDI refuses to restore a state that was never saved, so no drawing program
+// writes such a record; the converter would walk all its saved states for
+// each one.
+TEST(PictureStates, RestoringAStateNeverSavedIsRefused) {
+    struct Case {
+        const char *what;
+        int saves;
+        std::vector<std::int32_t> restores;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"one state saved and restored", 1, {-1}, true},
+        {"three saved, restored two and one", 3, {-2, -1}, true},
+        {"three saved, the first restored by its number", 3, {1}, false},
+        {"a restore without a save", 0, {-1}, false},
+        {"a restore of index 0", 2, {0}, false},
+        {"one restore deeper than the saves", 2, {-3}, false},
+        {"a second restore of what the first unwound", 3, {-3, -1}, false},
+        {"a number beyond the saves", 2, {3}, false},
+        {"90,000 saves restored 90,000 deep once", 90'000, {-90'000}, true},
+        {"90,000 saves restored 90,000 deep twice", 90'000, {-90'000, -90'000}, false},
+    };
+    for (const Case &c : cases) {
+        EmfBuilder b(kBounds, kFrame);
+        for (int i = 0; i < c.saves; ++i)
+            b.record(kSaveState, {});
+        for (const std::int32_t index : c.restores)
+            b.record(kRestoreState, {u(index)});
+        const QByteArray bytes = b.solidBrush(1, Qt::red).select(1).endOfFile().finish();
+        const platform::PictureLoad load = platform::loadEmf(bytes);
+        // The converter itself gives up on a restore by number.
+        if (c.loads)
+            EXPECT_TRUE(load.image) << c.what << ": " << load.error.toStdString();
+        else
+            EXPECT_FALSE(load.image) << c.what;
+        if (!c.loads && c.saves > 0 && c.restores.front() != 1)
+            EXPECT_TRUE(load.error.contains("never saved"))
+                << c.what << ": " << load.error.toStdString();
     }
 }
