@@ -49,7 +49,7 @@ int main(int argc, char **argv) {
     platform::startFontSetup();
     // Converting the pictures takes as long as connecting to the display:
     // both go on at once.
-    platform::startLoadingSymbolSet(&reelora::animationFrames);
+    platform::startLoadingSymbolSet();
     frmSplash::startLoadingPicture();
     startLoadingWindowPictures();
     // The generator's state takes a word of the system's entropy at a time.

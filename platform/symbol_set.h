@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 namespace platform {
@@ -19,19 +18,16 @@ struct SymbolSet {
     int failedIndex = -1; // the picture that ended the set; -1: all loaded
     QString failure;      // why it failed to load
     qreal devicePixelRatio = 1;
-    // What the set was started with made of the canvases, when it was.
+    // The animation frames of the canvases, when the set was started early.
     std::vector<QImage> frames;
 };
 
-// Makes the animation frames of a set of canvases.
-using FrameBuilder = std::function<std::vector<QImage>(const std::vector<QImage> &)>;
-
 // Starts loading the symbol set of the current folder on threads of its
 // own and returns at once, so that the pictures are converted while the
-// display is set up, and then its frames with `frames`, when given. The
+// display is set up, and then its animation frames (animationFrames). The
 // pictures are drawn for the screen the application finds
 // (applicationScreenRatio()). Safe before the application object exists.
-void startLoadingSymbolSet(FrameBuilder frames = {});
+void startLoadingSymbolSet();
 
 // The symbol set of the current folder drawn for a screen of the given
 // ratio: the one started for this folder and ratio, once it is complete, or
