@@ -1,22 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/early_work.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QThread>
-
-#include <dlfcn.h>
 
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 
 namespace platform {
 namespace {
 
-std::jthread fontSetup;
 std::mutex mutex;
 std::condition_variable made;
 bool pending = false;
@@ -52,32 +46,6 @@ qreal applicationScreenRatio() {
 void waitForApplication() {
     std::unique_lock lock(mutex);
     made.wait(lock, [] { return !pending; });
-}
-
-void skipMissingSessionBus() {
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") ||
-        !qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS"))
-        return;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus")))
-        return;
-    if (!QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty())
-        return;
-    // An address of no known kind: the connection fails without a search.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-}
-
-void startFontSetup() {
-    // Qt's platform libraries bring fontconfig along; the game itself links
-    // nothing of it and finds its set-up function among theirs.
-    using Init = int (*)();
-    if (auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
-        fontSetup = std::jthread([init] { init(); });
-}
-
-void finishFontSetup() {
-    if (fontSetup.joinable())
-        fontSetup.join();
 }
 
 } // namespace platform

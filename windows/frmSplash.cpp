@@ -112,7 +112,6 @@ const QImage &frmSplash::picture() {
 }
 
 bool frmSplash::Form_Load() {
-    platform::finishFontSetup();
     lblVersion->setText(QStringLiteral("Version %1.%2.%3")
                             .arg(reelora_build::versionMajor)
                             .arg(reelora_build::versionMinor)
