@@ -11,6 +11,7 @@
 #include "platform/picture_module.h"
 #include "platform/player_files.h"
 #include "platform/symbol_set.h"
+#include "platform/translations.h"
 #include "platform/window_layout.h"
 #include "reelora_version.h"
 #include "tools/make-assets/assets.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPointer>
 #include <QTimer>
 
@@ -31,6 +33,13 @@ int main(int argc, char **argv) {
     // Before anything asks for a path: the player's files and settings are
     // kept under this name, with no organisation.
     QCoreApplication::setApplicationName(QStringLiteral("reelora"));
+    const QString executableFolder = runningExecutableFolder();
+    // Before any text is made, on any thread: the player's language is the
+    // desktop's first one that the game speaks.
+    const QString translations = translationsFolder(executableFolder);
+    platform::loadTranslations(platform::chooseLanguage(QLocale::system().uiLanguages(),
+                                                        platform::shippedLanguages(translations)),
+                               translations);
     // Answered before the application connects to a display.
     if (const auto answer = answerCommandLine({argv + std::min(argc, 1), argv + argc})) {
         std::fputs(answer->out.c_str(), stdout);
@@ -38,7 +47,6 @@ int main(int argc, char **argv) {
         return answer->exitCode;
     }
     initAssets();
-    const QString executableFolder = runningExecutableFolder();
     const GameFolders folders =
         chooseGameFolders(QDir::currentPath(), executableFolder,
                           installedDataFolder(executableFolder), platform::playerDataFolder());
@@ -54,6 +62,7 @@ int main(int argc, char **argv) {
     // or looking up a symbol waits for it.
     platform::startLoadingPictureModule();
     QApplication app(argc, argv);
+    platform::installTranslations();
     platform::applicationMade();
     // The application id on Wayland: the menu entry's name, so that the
     // desktop finds its icon. On X the window class stays the application's

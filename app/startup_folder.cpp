@@ -44,3 +44,10 @@ QString installedDataFolder(const QString &executableFolder) {
 QString runningExecutableFolder() {
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
 }
+
+QString translationsFolder(const QString &executableFolder) {
+    const QString beside = QDir(executableFolder).filePath(QStringLiteral("translations"));
+    if (QFileInfo(beside).isDir())
+        return beside;
+    return QDir(installedDataFolder(executableFolder)).filePath(QStringLiteral("translations"));
+}

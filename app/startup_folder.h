@@ -26,3 +26,7 @@ QString installedDataFolder(const QString &executableFolder);
 // The folder of the running executable, known before the application
 // object exists.
 QString runningExecutableFolder();
+
+// The folder of the game's translations: beside the executable (a build or
+// a portable folder) when it is there, else in the installed data folder.
+QString translationsFolder(const QString &executableFolder);

@@ -23,8 +23,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${REELORA_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from dpkg-shlibdeps; the font the windows are drawn in
-# is loaded by name, which it cannot see.
+# is loaded by name, which it cannot see, and so is Qt's catalogue of its own
+# texts in the languages the game speaks.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
 
 include(CPack)

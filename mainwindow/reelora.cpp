@@ -5,7 +5,6 @@
 #include "game/bets.h"
 #include "game/palette.h"
 #include "game/paylines.h"
-#include "game/symbol_description.h"
 #include "game/symbol_draw.h"
 #include "game/symbols.h"
 #include "platform/animation_frames.h"
@@ -20,6 +19,7 @@
 #include "platform/player_files.h"
 #include "platform/surface.h"
 #include "platform/symbol_set.h"
+#include "platform/symbol_text.h"
 #include "platform/timer.h"
 #include "platform/window_layout.h"
 #include "reelora_version.h"
@@ -177,17 +177,18 @@ void reelora::createBackground() {
 
 // The captions of the meters.
 void reelora::createLabels() {
-    auto makeLabel = [&](const char *caption, QRect geometry) {
-        auto *label = new QLabel(QString::fromUtf8(caption), c_.background);
+    auto makeLabel = [&](const QString &caption, QRect geometry) {
+        auto *label = new QLabel(caption, c_.background);
         label->setGeometry(geometry);
-        label->setFont(courierBold(15.75));
+        // A caption longer than its label (a translation) is drawn smaller.
+        label->setFont(platform::fittingFont(courierBold(15.75), caption, geometry.width()));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     };
-    c_.Label5 = makeLabel("credits paid", {72, 376, 201, 41});
-    c_.Label3 = makeLabel("total credits", {400, 376, 185, 41});
-    c_.Label2 = makeLabel("TOTAL BET", {56, 456, 121, 33});
-    c_.Label1 = makeLabel("NET GAIN", {288, 456, 113, 33});
+    c_.Label5 = makeLabel(tr("credits paid"), {72, 376, 201, 41});
+    c_.Label3 = makeLabel(tr("total credits"), {400, 376, 185, 41});
+    c_.Label2 = makeLabel(tr("TOTAL BET"), {56, 456, 121, 33});
+    c_.Label1 = makeLabel(tr("NET GAIN"), {288, 456, 113, 33});
     {
         QPalette palette = c_.Label2->palette();
         palette.setColor(QPalette::WindowText, meterRed);
@@ -202,7 +203,7 @@ void reelora::createCells() {
         auto *cell = new platform::StretchImage(c_.background);
         cell->setObjectName(QStringLiteral("Image1"));
         cell->setAccessibleName(
-            QStringLiteral("reel %1, row %2").arg(game::reelOfCell(k)).arg(game::rowOfCell(k) + 1));
+            tr("reel %1, row %2").arg(game::reelOfCell(k)).arg(game::rowOfCell(k) + 1));
         // A cell always shows a whole opaque frame: nothing beneath it needs
         // painting when it changes, which is fifteen times a display frame.
         cell->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -228,14 +229,14 @@ void reelora::createPictureBoxes() {
     c_.Picture2->setGeometry(88, 104, 32, 32);
     c_.Picture2->setBackground(highlightColour);
     c_.Picture2->setImage(pictureBoxImage({32, 32}, highlightColour, pictures_->arrowRight));
-    c_.Picture2->setAccessibleName(QStringLiteral("wins left to right"));
+    c_.Picture2->setAccessibleName(tr("wins left to right"));
 
     c_.Picture3 = new platform::Surface(c_.background);
     c_.Picture3->setObjectName(QStringLiteral("Picture3"));
     c_.Picture3->setGeometry(680, 104, 33, 33);
     c_.Picture3->setBackground(highlightColour);
     c_.Picture3->setImage(pictureBoxImage({33, 33}, highlightColour, pictures_->arrowLeft));
-    c_.Picture3->setAccessibleName(QStringLiteral("wins right to left"));
+    c_.Picture3->setAccessibleName(tr("wins right to left"));
     c_.Picture3->hide();
 }
 
@@ -250,12 +251,12 @@ void reelora::createButtons() {
         return button;
     };
     c_.Command1 = makeButton({576, 240, 209, 137}, 48);
-    setCaption(c_.Command1, QStringLiteral("SPIN"));
+    setCaption(c_.Command1, tr("SPIN"));
     c_.Command1->setPicture(pictures_->iconForScreen);
     c_.Command3 = makeButton({672, 384, 113, 73}, 9);
-    setCaption(c_.Command3, QStringLiteral("win both directions <---------->"));
+    setCaption(c_.Command3, tr("win both directions <---------->"));
     c_.Command6 = makeButton({672, 464, 113, 73}, 20.25);
-    setCaption(c_.Command6, QStringLiteral("BET MAX"));
+    setCaption(c_.Command6, tr("BET MAX"));
     for (int i = 1; i <= 5; ++i) {
         auto *button = makeButton({0, 232, 60, 65}, 8.25);
         button->hide();
@@ -263,7 +264,7 @@ void reelora::createButtons() {
     }
     for (int i = 1; i <= 10; ++i) {
         auto *button = makeButton({0, 304, 57, 57}, 8.25);
-        setCaption(button, QStringLiteral("1 credit per line"));
+        setCaption(button, tr("1 credit per line"));
         button->hide();
         c_.Commandcre[i] = button;
     }
@@ -335,37 +336,38 @@ void reelora::setTabOrders() {
 }
 
 void reelora::createMenu() {
-    c_.filer = menuBar()->addMenu(QStringLiteral("&file"));
-    auto add = [&](const char *caption, QKeyCombination key, void (reelora::*handler)()) {
-        QAction *action = c_.filer->addAction(QString::fromUtf8(caption));
+    c_.filer = menuBar()->addMenu(tr("&file"));
+    auto add = [&](const QString &caption, QKeyCombination key, void (reelora::*handler)()) {
+        QAction *action = c_.filer->addAction(caption);
         action->setShortcut(QKeySequence(key));
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
         return action;
     };
-    c_.times = add("credits times 10", Qt::CTRL | Qt::Key_A, &reelora::times_Click);
-    c_.divides = add("credits divided by 10", Qt::CTRL | Qt::Key_B, &reelora::divides_Click);
-    c_.starter = add("start table of winners over", Qt::CTRL | Qt::Key_C, &reelora::starter_Click);
-    c_.newor = add("NEW GAME", Qt::CTRL | Qt::Key_N, &reelora::newor_Click);
-    c_.exitor = add("EXIT", Qt::CTRL | Qt::Key_X, &reelora::exitor_Click);
-    c_.displayer = add("DISPLAY PAY TABLE", Qt::CTRL | Qt::Key_P, &reelora::displayer_Click);
+    c_.times = add(tr("credits times 10"), Qt::CTRL | Qt::Key_A, &reelora::times_Click);
+    c_.divides = add(tr("credits divided by 10"), Qt::CTRL | Qt::Key_B, &reelora::divides_Click);
+    c_.starter =
+        add(tr("start table of winners over"), Qt::CTRL | Qt::Key_C, &reelora::starter_Click);
+    c_.newor = add(tr("NEW GAME"), Qt::CTRL | Qt::Key_N, &reelora::newor_Click);
+    c_.exitor = add(tr("EXIT"), Qt::CTRL | Qt::Key_X, &reelora::exitor_Click);
+    c_.displayer = add(tr("DISPLAY PAY TABLE"), Qt::CTRL | Qt::Key_P, &reelora::displayer_Click);
     c_.divides->setEnabled(false);
     // Ctrl+A in a meter scales the credits; it does not select the text.
     platform::makeMenuShortcutsWin(this, c_.filer);
 
     // The options are the player's, kept from one game to the next.
     const std::unique_ptr<QSettings> settings = platform::openSettings();
-    c_.options = menuBar()->addMenu(QStringLiteral("&options"));
-    auto addOption = [&](const char *caption, const char *key, bool byDefault,
+    c_.options = menuBar()->addMenu(tr("&options"));
+    auto addOption = [&](const QString &caption, const char *key, bool byDefault,
                          void (reelora::*handler)()) {
-        QAction *action = c_.options->addAction(QString::fromUtf8(caption));
+        QAction *action = c_.options->addAction(caption);
         action->setCheckable(true);
         action->setChecked(readFlag(*settings, QLatin1String(key), byDefault));
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
         return action;
     };
-    c_.sound = addOption("sound", soundKey, true, &reelora::sound_Click);
+    c_.sound = addOption(tr("sound"), soundKey, true, &reelora::sound_Click);
     c_.fastFlashing =
-        addOption("fast flashing", fastFlashingKey, false, &reelora::fastFlashing_Click);
+        addOption(tr("fast flashing"), fastFlashingKey, false, &reelora::fastFlashing_Click);
     c_.MediaPlayer1->setMuted(!c_.sound->isChecked());
     createViewMenu();
     // Hiding the menu during a spin must move nothing.
@@ -421,7 +423,7 @@ void reelora::layOutCreditsButtons() {
         const int row = (i - 1) / 5;
         platform::GraphicalButton *button = c_.Commandcre[i];
         button->setFont(courierBold(8));
-        setCaption(button, QStringLiteral("%1 credits per line").arg(i));
+        setCaption(button, tr("%n credits per line", nullptr, i));
         const float x = left + width * static_cast<float>(column);
         const float y = top + height * static_cast<float>(row);
         button->setGeometry(nearestPixel(x), nearestPixel(y), nearestPixel(width),
@@ -447,8 +449,7 @@ void reelora::layOutCells() {
 void reelora::reportStartFailure(const QString &what, const QString &file, const QString &reason,
                                  const QString &folder) {
     QString message = platform::asSentence(
-        QStringLiteral("%1 \"%2\" cannot be loaded from the folder \"%3\", so the game cannot "
-                       "start")
+        tr("%1 \"%2\" cannot be loaded from the folder \"%3\", so the game cannot start")
             .arg(what, file,
                  QDir::toNativeSeparators(folder.isEmpty() ? QDir::currentPath() : folder)));
     if (!reason.isEmpty())
@@ -461,7 +462,7 @@ void reelora::reportStartFailure(const QString &what, const QString &file, const
 bool reelora::loadPictureModule() {
     const std::optional<platform::PictureModuleFailure> failure = platform::pictureModuleFailure();
     if (failure)
-        reportStartFailure(QStringLiteral("the picture module"), failure->file, failure->reason,
+        reportStartFailure(tr("the picture module"), failure->file, failure->reason,
                            failure->folder);
     return !failure;
 }
@@ -478,8 +479,7 @@ bool reelora::loadLinesPictures() {
         const int k = 2 * i - 1;
         const auto index = static_cast<std::size_t>(i - 1);
         if (index >= loads.size() || !loads[index].image) {
-            reportStartFailure(QStringLiteral("the picture of the lines button"),
-                               linesPictureName(i),
+            reportStartFailure(tr("the picture of the lines button"), linesPictureName(i),
                                index < loads.size() ? loads[index].error : QString());
             return false;
         }
@@ -488,7 +488,7 @@ bool reelora::loadLinesPictures() {
                             nearestPixel(width), first->height());
         button->setBackColor(windowBackColour);
         button->setPicture(pictures_->linesForScreen[index]);
-        setCaption(button, QStringLiteral("%1 lines").arg(k));
+        setCaption(button, tr("%n lines", nullptr, k));
         button->show();
     }
     // The buttons hold what they show.
@@ -500,7 +500,7 @@ bool reelora::loadSymbolPictures() {
     platform::SymbolSet set = platform::takeSymbolSet(pictureRatio_);
     if (set.canvases.empty()) {
         const QString name = QStringLiteral("%1.emf").arg(0);
-        reportStartFailure(QStringLiteral("the first symbol picture"), name, set.failure);
+        reportStartFailure(tr("the first symbol picture"), name, set.failure);
         return false;
     }
     Pic1arr = std::move(set.canvases);
@@ -584,7 +584,7 @@ void reelora::showFrame(int cell, int frame) {
 // Once a cell rests, a screen reader can tell its symbol.
 void reelora::describeCell(int cell) {
     const int symbol = state_.cellframe[cell] / game::framesPerSymbol;
-    c_.Image1[cell]->setAccessibleDescription(QString::fromStdString(game::describeSymbol(symbol)));
+    c_.Image1[cell]->setAccessibleDescription(platform::symbolDescription(symbol));
 }
 
 void reelora::newor_Click() {

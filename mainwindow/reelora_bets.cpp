@@ -18,8 +18,12 @@ namespace {
 using platform::highlightColour;
 using platform::windowBackColour;
 
-const QString bothDirectionsCaption = QStringLiteral("win both directions <---------->");
-const QString oneDirectionCaption = QStringLiteral("win one direction ------->");
+QString bothDirectionsCaption() {
+    return reelora::tr("win both directions <---------->");
+}
+QString oneDirectionCaption() {
+    return reelora::tr("win one direction ------->");
+}
 
 } // namespace
 
@@ -67,12 +71,12 @@ void reelora::Command3_Click() {
     if (state_.bothways) {
         c_.Picture3->show();
         c_.Command3->setBackColor(highlightColour);
-        c_.Command3->setText(oneDirectionCaption);
-        c_.Command3->setAccessibleName(oneDirectionCaption);
+        c_.Command3->setText(oneDirectionCaption());
+        c_.Command3->setAccessibleName(oneDirectionCaption());
     } else {
         c_.Picture3->hide();
-        c_.Command3->setText(bothDirectionsCaption);
-        c_.Command3->setAccessibleName(bothDirectionsCaption);
+        c_.Command3->setText(bothDirectionsCaption());
+        c_.Command3->setAccessibleName(bothDirectionsCaption());
         c_.Command3->setBackColor(windowBackColour);
     }
     writeStake();

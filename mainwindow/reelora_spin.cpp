@@ -15,6 +15,7 @@
 #include "platform/media_player.h"
 #include "platform/surface.h"
 #include "platform/timer.h"
+#include "platform/window_layout.h"
 
 #include <QAction>
 #include <QLabel>
@@ -39,12 +40,12 @@ void describeShownPaylines(platform::LineOverlay *overlay) {
         if (first < overlay->count() && std::as_const(*overlay).segment(first).visible)
             shown << QString::number(line);
     }
-    const QString name = QStringLiteral("paylines");
+    const QString name = reelora::tr("paylines");
     if (overlay->accessibleName() != name)
         overlay->setAccessibleName(name);
     const QString description =
-        QStringLiteral("paylines shown: %1")
-            .arg(shown.isEmpty() ? QStringLiteral("none") : shown.join(QStringLiteral(", ")));
+        reelora::tr("paylines shown: %1")
+            .arg(shown.isEmpty() ? reelora::tr("none") : shown.join(QStringLiteral(", ")));
     if (overlay->accessibleDescription() != description)
         overlay->setAccessibleDescription(description);
 }
@@ -192,7 +193,9 @@ void reelora::finishSettlement() {
     c_.Text3->setText(QString::fromStdString(settlement.totalCreditsText));
     c_.Text5->setText(QString::fromStdString(settlement.netText));
     setMeterTextColour(c_.Text5, settlement.netIsRed ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    const QString caption = QString::fromStdString(settlement.caption);
+    const QString caption = settlement.netIsRed ? tr("NET LOSS") : tr("NET GAIN");
+    c_.Label1->setFont(
+        platform::fittingFont(platform::courierBold(15.75), caption, c_.Label1->width()));
     c_.Label1->setText(caption);
     c_.Text5->setAccessibleName(caption);
     stage_ = SpinStage::idle;

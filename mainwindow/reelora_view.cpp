@@ -12,11 +12,11 @@
 #include <QMenuBar>
 
 void reelora::createViewMenu() {
-    c_.viewer = menuBar()->addMenu(QStringLiteral("&view"));
-    c_.recaller = c_.viewer->addAction(QStringLiteral("game recall"));
+    c_.viewer = menuBar()->addMenu(tr("&view"));
+    c_.recaller = c_.viewer->addAction(tr("game recall"));
     c_.recaller->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(c_.recaller, &QAction::triggered, this, [this] { recaller_Click(); });
-    c_.statisticser = c_.viewer->addAction(QStringLiteral("session statistics"));
+    c_.statisticser = c_.viewer->addAction(tr("session statistics"));
     c_.statisticser->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     connect(c_.statisticser, &QAction::triggered, this, [this] { statisticser_Click(); });
     platform::makeMenuShortcutsWin(this, c_.viewer);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/emf_records.h"
+#include "platform/translations.h"
 
 #include "platform/picture_converter.h"
 #include "platform/picture_module.h"
@@ -283,7 +284,7 @@ QString checkBitmaps(const QByteArray &bytes, qsizetype at, std::uint32_t type, 
     }
     if (type == U_EMR_EOF) {
         if (size < 20 || std::uint64_t{readU32(bytes, at + 8)} * 4 > size)
-            return QStringLiteral("the end-of-file record is malformed");
+            return translate("picture", "the end-of-file record is malformed");
     }
     return {};
 }
@@ -504,7 +505,7 @@ QString jpegLooksWhole(const QByteArray &bytes) {
     // cut short; Qt would hand back the part that arrived, padded with grey.
     const qsizetype lastScan = bytes.lastIndexOf(QByteArrayView("\xFF\xDA", 2));
     if (lastScan < 0 || bytes.indexOf(QByteArrayView("\xFF\xD9", 2), lastScan + 2) < 0)
-        return QStringLiteral("the JPEG picture is truncated");
+        return translate("picture", "the JPEG picture is truncated");
     return {};
 }
 
@@ -513,18 +514,20 @@ QString jpegVerdictReason(JpegVerdict verdict) {
     case JpegVerdict::whole:
         return {};
     case JpegVerdict::corrupt:
-        return QStringLiteral("the JPEG picture holds corrupt data");
+        return translate("picture", "the JPEG picture holds corrupt data");
     case JpegVerdict::tooLarge:
-        return QStringLiteral("the picture is larger than %1 × %1 pixels").arg(kMaxPictureSide);
+        return translate("picture", "the picture is larger than %1 × %1 pixels")
+            .arg(kMaxPictureSide);
     case JpegVerdict::tooMuchWork:
-        return QStringLiteral("the JPEG picture repeats its scans more often than any encoder "
-                              "writes them");
+        return translate("picture",
+                         "the JPEG picture repeats its scans more often than any encoder "
+                         "writes them");
     case JpegVerdict::outOfMemory:
-        return QStringLiteral("there is not enough memory to load the picture");
+        return translate("picture", "there is not enough memory to load the picture");
     case JpegVerdict::unreadable:
         break;
     }
-    return QStringLiteral("the JPEG picture cannot be read");
+    return translate("picture", "the JPEG picture cannot be read");
 }
 
 QString checkEmbeddedJpeg(const QByteArray &stream, PictureConverter &converter) {
@@ -535,17 +538,17 @@ QString checkEmbeddedJpeg(const QByteArray &stream, PictureConverter &converter)
 
 EmfCheck checkEmfRecords(const QByteArray &bytes) {
     if (bytes.isEmpty())
-        return refuse(QStringLiteral("the file is empty"));
+        return refuse(translate("picture", "the file is empty"));
     if (bytes.size() > kMaxPictureFileBytes)
-        return refuse(QStringLiteral("the file is too large"));
+        return refuse(translate("picture", "the file is too large"));
     if (bytes.size() < kHeaderMinimumSize)
-        return refuse(QStringLiteral("the file is too short for an EMF header"));
+        return refuse(translate("picture", "the file is too short for an EMF header"));
 
     if (readU32(bytes, 0) != kRecordHeader || readU32(bytes, 40) != kEmfSignature)
-        return refuse(QStringLiteral("the file is not an EMF picture"));
+        return refuse(translate("picture", "the file is not an EMF picture"));
     const std::uint32_t headerSize = readU32(bytes, 4);
     if (headerSize < kHeaderMinimumSize || headerSize % 4 != 0 || headerSize > bytes.size())
-        return refuse(QStringLiteral("the EMF header has a bad size"));
+        return refuse(translate("picture", "the EMF header has a bad size"));
 
     EmfLayout layout;
     layout.boundsLeft = readI32(bytes, 8);
@@ -554,19 +557,19 @@ EmfCheck checkEmfRecords(const QByteArray &bytes) {
     layout.boundsBottom = readI32(bytes, 20);
     if (!saneRectangle(layout.boundsLeft, layout.boundsTop, layout.boundsRight,
                        layout.boundsBottom))
-        return refuse(QStringLiteral("the EMF header has unusable bounds"));
+        return refuse(translate("picture", "the EMF header has unusable bounds"));
 
     const std::int64_t frameLeft = readI32(bytes, 24);
     const std::int64_t frameTop = readI32(bytes, 28);
     const std::int64_t frameRight = readI32(bytes, 32);
     const std::int64_t frameBottom = readI32(bytes, 36);
     if (!saneRectangle(frameLeft, frameTop, frameRight, frameBottom))
-        return refuse(QStringLiteral("the EMF header has an unusable frame"));
+        return refuse(translate("picture", "the EMF header has an unusable frame"));
     const int width = hundredthsOfMmToPixels(frameRight - frameLeft);
     const int height = hundredthsOfMmToPixels(frameBottom - frameTop);
     if (width > kMaxPictureSide || height > kMaxPictureSide)
         return refuse(
-            QStringLiteral("the picture is larger than %1 × %1 pixels").arg(kMaxPictureSide));
+            translate("picture", "the picture is larger than %1 × %1 pixels").arg(kMaxPictureSide));
     layout.ownSize = QSize(std::max(width, 1), std::max(height, 1));
 
     const std::uint32_t descriptionChars = readU32(bytes, 60);
@@ -575,7 +578,7 @@ EmfCheck checkEmfRecords(const QByteArray &bytes) {
     if ((descriptionChars != 0 || descriptionOffset != 0) &&
         (descriptionOffset < kHeaderMinimumSize || descriptionOffset % 2 != 0 ||
          !fitsInRecord(descriptionOffset, descriptionChars, 2, headerSize)))
-        return refuse(QStringLiteral("the EMF header's description lies outside it"));
+        return refuse(translate("picture", "the EMF header's description lies outside it"));
 
     qsizetype at = 0;
     bool first = true;
@@ -587,9 +590,9 @@ EmfCheck checkEmfRecords(const QByteArray &bytes) {
                state.segmentWork() * kSegmentWork + std::uint64_t(at) / kBytesPerWork;
     };
     const auto tooMuchWork = [&] {
-        return refuse(QStringLiteral("the picture is too much work to draw: %1 records, %2 "
-                                     "points, %3 characters, %4 bitmap pixels and %5 path "
-                                     "segments copied from state to state")
+        return refuse(translate("picture", "the picture is too much work to draw: %1 records, %2 "
+                                           "points, %3 characters, %4 bitmap pixels and %5 path "
+                                           "segments copied from state to state")
                           .arg(records)
                           .arg(points)
                           .arg(glyphs)
@@ -599,13 +602,13 @@ EmfCheck checkEmfRecords(const QByteArray &bytes) {
     PictureConverter *converter = nullptr;
     while (true) {
         if (bytes.size() - at < 8)
-            return refuse(QStringLiteral("the file ends before its end-of-file record"));
+            return refuse(translate("picture", "the file ends before its end-of-file record"));
         const std::uint32_t type = readU32(bytes, at);
         const std::uint32_t size = readU32(bytes, at + 4);
         if (size < 8 || size % 4 != 0 || size > bytes.size() - at)
             return refuse(QStringLiteral("a record at byte %1 has a bad size").arg(at));
         if (!first && type == kRecordHeader)
-            return refuse(QStringLiteral("the file has a second header"));
+            return refuse(translate("picture", "the file has a second header"));
         first = false;
         if (const QString text = checkText(bytes, at, type, size, glyphs); !text.isEmpty())
             return refuse(text);

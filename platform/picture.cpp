@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/picture.h"
+#include "platform/translations.h"
 
 #include "platform/emf_records.h"
 #include "platform/picture_converter.h"
@@ -31,7 +32,7 @@ PictureLoad failed(const QString &why) {
 }
 
 PictureLoad outOfMemory() {
-    return failed(QStringLiteral("there is not enough memory to load the picture"));
+    return failed(translate("picture", "there is not enough memory to load the picture"));
 }
 
 // Pictures loaded at the same time, on however many threads, share this
@@ -172,7 +173,7 @@ PictureLoad loadPng(const QByteArray &bytes, QSize visible) {
         return failed(check.error);
     if (check.size.width() > kMaxPictureSide || check.size.height() > kMaxPictureSide)
         return failed(
-            QStringLiteral("the picture is larger than %1 × %1 pixels").arg(kMaxPictureSide));
+            translate("picture", "the picture is larger than %1 × %1 pixels").arg(kMaxPictureSide));
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -180,7 +181,8 @@ PictureLoad loadPng(const QByteArray &bytes, QSize visible) {
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull())
-        return failed(QStringLiteral("the picture cannot be read: %1").arg(reader.errorString()));
+        return failed(
+            translate("picture", "the picture cannot be read: %1").arg(reader.errorString()));
     image = visiblePart(std::move(image), visible);
     if (image.isNull())
         return outOfMemory();
@@ -192,11 +194,11 @@ PictureLoad loadPng(const QByteArray &bytes, QSize visible) {
 PictureLoad loadRaster(const QString &path, const QByteArray &bytes, QSize visible) {
     const RasterFormat *format = formatOfName(path);
     if (!format)
-        return failed(QStringLiteral("its name does not end in .emf, .jpg or .png"));
+        return failed(translate("picture", "its name does not end in .emf, .jpg or .png"));
     if (bytes.isEmpty())
-        return failed(QStringLiteral("the file is empty"));
+        return failed(translate("picture", "the file is empty"));
     if (!bytes.startsWith(format->signature))
-        return failed(QStringLiteral("the file is not a %1 picture").arg(format->name));
+        return failed(translate("picture", "the file is not a %1 picture").arg(format->name));
     if (format->format == "jpeg")
         return loadJpeg(bytes, visible);
     return loadPng(bytes, visible);
@@ -216,12 +218,13 @@ PictureLoad drawEmf(const QByteArray &bytes, const EmfLayout &layout, QColor bac
     case EmfDrawing::Outcome::drawn:
         break;
     case EmfDrawing::Outcome::notConverted:
-        return failed(QStringLiteral("the EMF picture cannot be converted"));
+        return failed(translate("picture", "the EMF picture cannot be converted"));
     case EmfDrawing::Outcome::notDrawn:
-        return failed(QStringLiteral("the EMF picture cannot be drawn"));
+        return failed(translate("picture", "the EMF picture cannot be drawn"));
     case EmfDrawing::Outcome::tooLarge:
-        return failed(QStringLiteral("the picture is larger than %1 × %1 pixels on this screen")
-                          .arg(kMaxPictureSide));
+        return failed(
+            translate("picture", "the picture is larger than %1 × %1 pixels on this screen")
+                .arg(kMaxPictureSide));
     case EmfDrawing::Outcome::outOfMemory:
         return outOfMemory();
     }
@@ -247,13 +250,13 @@ PictureLoad loadFile(const QString &path, QColor background, QSize visible,
     // Refuse an oversized file before reading: read(max) would reserve the
     // whole maximum for every small picture.
     if (file.size() > kMaxPictureFileBytes)
-        return failed(QStringLiteral("the file is too large"));
+        return failed(translate("picture", "the file is too large"));
     // The file is held from here on, so its share is taken before reading.
     WorkReservation reservation(workBoundForFile(file.size()));
     // One byte more than the size shows a file that grew meanwhile.
     const QByteArray bytes = file.read(file.size() + 1);
     if (bytes.size() > kMaxPictureFileBytes)
-        return failed(QStringLiteral("the file is too large"));
+        return failed(translate("picture", "the file is too large"));
     if (info.suffix().compare(QLatin1String("emf"), Qt::CaseInsensitive) == 0)
         return loadEmfWithin(bytes, background, visible, devicePixelRatio, reservation);
     // A decoded raster picture costs its pixels, as a bitmap inside an EMF

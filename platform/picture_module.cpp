@@ -3,6 +3,7 @@
 
 #include "platform/game_modules.h"
 #include "platform/picture_converter.h"
+#include "platform/translations.h"
 
 #include <QDir>
 
@@ -30,7 +31,7 @@ QString quotedList(const QStringList &folders) {
     if (quoted.size() < 2)
         return quoted.join(QString());
     const QString last = quoted.takeLast();
-    return QStringLiteral("%1 and %2").arg(quoted.join(QStringLiteral(", ")), last);
+    return translate("picture", "%1 and %2").arg(quoted.join(QStringLiteral(", ")), last);
 }
 
 // Tried in every folder in turn; the first refusal is the one reported.
@@ -46,7 +47,7 @@ void loadModule(ModuleLoad &load) {
         load.failure = PictureModuleFailure{
             file, first.folder,
             first.loaderError.isEmpty()
-                ? QStringLiteral("it lacks %1").arg(QLatin1String(makePictureConverterName))
+                ? translate("picture", "it lacks %1").arg(QLatin1String(makePictureConverterName))
                 : first.loaderError};
         return;
     }
@@ -56,11 +57,11 @@ void loadModule(ModuleLoad &load) {
     const QString belongs = folders.last();
     folders.removeAll(belongs);
     folders.removeDuplicates();
-    QString reason = QStringLiteral("it is not there");
+    QString reason = translate("picture", "it is not there");
     if (!folders.isEmpty())
-        reason +=
-            QStringLiteral(", nor in the folder%1 %2")
-                .arg(folders.size() > 1 ? QStringLiteral("s") : QString(), quotedList(folders));
+        reason += (folders.size() > 1 ? translate("picture", ", nor in the folders %1")
+                                      : translate("picture", ", nor in the folder %1"))
+                      .arg(quotedList(folders));
     load.failure = PictureModuleFailure{file, belongs, reason};
 }
 

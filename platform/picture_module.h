@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "platform/translations.h"
+
 #include <QDir>
 #include <QString>
 
@@ -29,8 +31,8 @@ struct PictureModuleFailure {
 
     // All of it in one clause, the reason a picture cannot be loaded.
     QString clause() const {
-        return QStringLiteral(
-                   "the picture module \"%1\" cannot be loaded from the folder \"%2\": %3")
+        return translate("picture",
+                         "the picture module \"%1\" cannot be loaded from the folder \"%2\": %3")
             .arg(file, QDir::toNativeSeparators(folder), reason);
     }
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/regular_file.h"
+#include "platform/translations.h"
 
 #include <QFile>
 
@@ -21,16 +22,16 @@ QString openRegularFile(QFile &file, const QString &path) {
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         if (errno == ENOENT)
-            return QStringLiteral("the file does not exist");
+            return translate("picture", "the file does not exist");
         // A socket cannot be opened at all.
         if (errno == ENXIO)
-            return QStringLiteral("it is not a plain file");
+            return translate("picture", "it is not a plain file");
         return QString::fromLocal8Bit(std::strerror(errno));
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return QStringLiteral("it is not a plain file");
+        return translate("picture", "it is not a plain file");
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

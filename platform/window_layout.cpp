@@ -2,6 +2,7 @@
 #include "window_layout.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -99,6 +100,26 @@ void centreOnScreen(QWidget *window) {
     if (!centring)
         centring = new FrameCentring(window);
     centring->centre();
+}
+
+QFont fittingFont(const QFont &designed, const QString &text, double width,
+                  const QPaintDevice *device) {
+    auto fits = [&](const QFont &candidate) {
+        const QFontMetricsF metrics =
+            device ? QFontMetricsF(candidate, device) : QFontMetricsF(candidate);
+        return metrics.horizontalAdvance(text) <= width;
+    };
+    if (fits(designed) || designed.pointSizeF() <= smallestTextPoints)
+        return designed;
+    QFont smaller = designed;
+    for (double points = designed.pointSizeF() - 0.25; points > smallestTextPoints;
+         points -= 0.25) {
+        smaller.setPointSizeF(points);
+        if (fits(smaller))
+            return smaller;
+    }
+    smaller.setPointSizeF(smallestTextPoints);
+    return smaller;
 }
 
 bool windowsStayInFront() {

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QSize>
 
+class QPaintDevice;
+class QString;
 class QWidget;
 
 namespace platform {
@@ -17,6 +19,16 @@ inline constexpr int twipsPerPixel = 15;
 // The game's typeface at a point size: Courier New, bold (fontconfig maps it
 // to the metric-compatible Liberation Mono).
 QFont courierBold(double points);
+
+// The smallest point size a caption or a printed line is shrunk to so that
+// it fits its place.
+inline constexpr double smallestTextPoints = 6.0;
+
+// `designed`, or the largest size below it in steps of a quarter point, not
+// below smallestTextPoints, at which `text` is at most `width` pixels wide
+// on `device` (a single line).
+QFont fittingFont(const QFont &designed, const QString &text, double width,
+                  const QPaintDevice *device = nullptr);
 
 // A position or size with a fraction, placed at the nearest whole pixel, a
 // tie going to the even one.

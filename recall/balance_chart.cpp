@@ -26,7 +26,7 @@ std::vector<double> axisTicks(double low, double high, int wanted) {
 }
 
 BalanceChart::BalanceChart(QWidget *parent) : QWidget(parent) {
-    setAccessibleName(QStringLiteral("balance over the session"));
+    setAccessibleName(tr("balance over the session"));
     setMinimumSize(sizeHint());
     setCurve({}, {});
 }
@@ -40,22 +40,22 @@ void BalanceChart::setCurve(std::vector<game::Amount> balances, std::vector<int>
 
     QString description;
     if (amounts_.size() < 2) {
-        description = QStringLiteral("no spins yet");
+        description = tr("no spins yet");
     } else {
         const auto [low, high] = std::minmax_element(amounts_.begin(), amounts_.end());
         description =
-            QStringLiteral("%1 spins, balance from %2 to %3, lowest %4, highest %5")
+            tr("%1 spins, balance from %2 to %3, lowest %4, highest %5")
                 .arg(amounts_.size() - 1)
                 .arg(QString::fromStdString(amounts_.front().text()),
                      QString::fromStdString(amounts_.back().text()),
                      QString::fromStdString(low->text()), QString::fromStdString(high->text()));
         if (refills_.empty()) {
-            description += QStringLiteral(", no refills");
+            description += tr(", no refills");
         } else {
             QStringList spins;
             for (const int spin : refills_)
                 spins << QString::number(spin);
-            description += QStringLiteral(", refilled to 2500 after spin %1").arg(spins.join(", "));
+            description += tr(", refilled to 2500 after spin %1").arg(spins.join(", "));
         }
     }
     setAccessibleDescription(description);
@@ -113,7 +113,7 @@ void BalanceChart::paintEvent(QPaintEvent *) {
                          QString::number(tick, 'f', 0));
     }
     painter.drawText(QRectF(plot.left(), plot.bottom() + 14, plot.width(), 12), Qt::AlignCenter,
-                     QStringLiteral("spins"));
+                     tr("spins"));
 
     // The starting balance, for reference.
     painter.setPen(QPen(QColor(190, 190, 190), 1, Qt::DashLine));

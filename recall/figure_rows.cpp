@@ -4,11 +4,11 @@
 #include <QFormLayout>
 #include <QLabel>
 
-QLabel *addFigureRow(QFormLayout *figures, QWidget *window, const char *caption) {
+QLabel *addFigureRow(QFormLayout *figures, QWidget *window, const QString &caption) {
     auto *value = new QLabel(window);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    value->setAccessibleName(QString::fromUtf8(caption));
-    auto *label = new QLabel(QString::fromUtf8(caption), window);
+    value->setAccessibleName(caption);
+    auto *label = new QLabel(caption, window);
     label->setBuddy(value);
     figures->addRow(label, value);
     return value;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <QString>
+
 class QFormLayout;
 class QLabel;
 class QWidget;
@@ -8,4 +10,4 @@ class QWidget;
 // Adds a row "caption: value" to `figures` and gives back the value, an
 // empty label the player can select text from. Screen readers name the
 // value by its caption.
-QLabel *addFigureRow(QFormLayout *figures, QWidget *window, const char *caption);
+QLabel *addFigureRow(QFormLayout *figures, QWidget *window, const QString &caption);

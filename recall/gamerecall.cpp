@@ -21,22 +21,22 @@ QString localTimeText(std::int64_t millisecondsSinceEpoch) {
 
 gamerecall::gamerecall(RecallStore &store, const std::vector<QImage> &pictures, QWidget *parent)
     : QDialog(parent), store_(store) {
-    setWindowTitle(QStringLiteral("%1 - game recall").arg(QString::fromUtf8(reelora_build::title)));
-    setAccessibleName(QStringLiteral("game recall"));
+    setWindowTitle(tr("%1 - game recall").arg(QString::fromUtf8(reelora_build::title)));
+    setAccessibleName(tr("game recall"));
 
     c_.reels = new RecalledReels(pictures, this);
     c_.position = new QLabel(this);
     auto *figures = new QFormLayout;
-    auto addFigure = [&](const char *caption) { return addFigureRow(figures, this, caption); };
-    c_.lines = addFigure("lines played");
-    c_.creditsPerLine = addFigure("credits per line");
-    c_.totalBet = addFigure("total bet");
-    c_.creditsPaid = addFigure("credits paid");
-    c_.balance = addFigure("balance after the spin");
-    c_.settled = addFigure("date and time");
+    auto addFigure = [&](const QString &caption) { return addFigureRow(figures, this, caption); };
+    c_.lines = addFigure(tr("lines played"));
+    c_.creditsPerLine = addFigure(tr("credits per line"));
+    c_.totalBet = addFigure(tr("total bet"));
+    c_.creditsPaid = addFigure(tr("credits paid"));
+    c_.balance = addFigure(tr("balance after the spin"));
+    c_.settled = addFigure(tr("date and time"));
 
-    c_.previous = new QPushButton(QStringLiteral("previous"), this);
-    c_.next = new QPushButton(QStringLiteral("next"), this);
+    c_.previous = new QPushButton(tr("previous"), this);
+    c_.next = new QPushButton(tr("next"), this);
     c_.previous->setAutoDefault(false);
     c_.next->setAutoDefault(false);
     connect(c_.previous, &QPushButton::clicked, this, [this] { previous_Click(); });
@@ -91,25 +91,30 @@ void gamerecall::showFigures(int k) {
     c_.previous->setEnabled(spin && k < n);
     c_.next->setEnabled(spin && k > 1);
     if (!spin) {
-        c_.position->setText(QStringLiteral("no spins recalled"));
+        c_.position->setText(tr("no spins recalled"));
         for (QLabel *label :
              {c_.lines, c_.creditsPerLine, c_.totalBet, c_.creditsPaid, c_.balance, c_.settled})
             label->clear();
-        setAccessibleDescription(QStringLiteral("no spins recalled"));
+        setAccessibleDescription(tr("no spins recalled"));
         return;
     }
     const QString when = localTimeText(spin->settledAt);
-    c_.position->setText(QStringLiteral("spin %1 of %2").arg(k).arg(n));
+    c_.position->setText(tr("spin %1 of %2").arg(k).arg(n));
     c_.lines->setText(QStringLiteral("%1, %2")
                           .arg(spin->linesplayed)
-                          .arg(spin->bothways ? QStringLiteral("both directions")
-                                              : QStringLiteral("one direction")));
+                          .arg(spin->bothways ? tr("both directions") : tr("one direction")));
     c_.creditsPerLine->setText(QString::fromStdString(spin->creditsperline.text()));
     c_.totalBet->setText(QString::fromStdString(spin->stake.text()));
     c_.creditsPaid->setText(QString::fromStdString(spin->paid.text()));
     c_.balance->setText(QString::fromStdString(spin->balance.text()) +
-                        (spin->refilled ? QStringLiteral(" (refilled)") : QString()));
+                        (spin->refilled ? tr(" (refilled)") : QString()));
     c_.settled->setText(when);
     setAccessibleDescription(
-        QString::fromStdString(game::describeRecalledSpin(*spin, k, n, when.toStdString())));
+        tr("spin %1 of %2: %3 lines %4, %5 credits per line, bet %6, paid %7, balance %8, %9")
+            .arg(QString::number(k), QString::number(n), QString::number(spin->linesplayed),
+                 spin->bothways ? tr("both directions") : tr("one direction"),
+                 QString::fromStdString(spin->creditsperline.text()),
+                 QString::fromStdString(spin->stake.text()),
+                 QString::fromStdString(spin->paid.text()),
+                 QString::fromStdString(spin->balance.text()), when));
 }

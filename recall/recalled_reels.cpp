@@ -3,10 +3,10 @@
 
 #include "game/palette.h"
 #include "game/paylines.h"
-#include "game/symbol_description.h"
 #include "game/symbol_draw.h"
 #include "platform/colours.h"
 #include "platform/picture.h"
+#include "platform/symbol_text.h"
 #include "platform/window_layout.h"
 
 #include <QAccessible>
@@ -46,7 +46,7 @@ class RecalledLines : public QWidget {
 public:
     explicit RecalledLines(QWidget *parent) : QWidget(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAccessibleName(QStringLiteral("paylines"));
+        setAccessibleName(RecalledReels::tr("paylines"));
     }
     // Told as the game window's overlay tells its lines.
     void showSpin(const game::RecalledSpin *spin) {
@@ -56,8 +56,8 @@ public:
             if (spin->lineWon(line))
                 won << QString::number(line);
         setAccessibleDescription(
-            QStringLiteral("paylines shown: %1")
-                .arg(won.isEmpty() ? QStringLiteral("none") : won.join(QStringLiteral(", "))));
+            RecalledReels::tr("paylines shown: %1")
+                .arg(won.isEmpty() ? RecalledReels::tr("none") : won.join(QStringLiteral(", "))));
         update();
     }
 
@@ -105,7 +105,7 @@ RecalledReels::RecalledReels(const std::vector<QImage> &pictures, QWidget *paren
     }();
     (void)cellsAccessible;
     setFixedSize(sizeHint());
-    setAccessibleName(QStringLiteral("recalled reels"));
+    setAccessibleName(RecalledReels::tr("recalled reels"));
     for (int k = 1; k <= game::cellCount; ++k) {
         auto *cell = new RecalledCell(k, this);
         const float left = reelCentre(game::reelOfCell(k)) - cellSide / 2.0f;
@@ -158,7 +158,7 @@ void RecalledReels::paintEvent(QPaintEvent *) {
 
 RecalledCell::RecalledCell(int cell, QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("recalledCell"));
-    setAccessibleName(QStringLiteral("reel %1, row %2")
+    setAccessibleName(RecalledReels::tr("reel %1, row %2")
                           .arg(game::reelOfCell(cell))
                           .arg(game::rowOfCell(cell) + 1));
 }
@@ -172,8 +172,7 @@ void RecalledCell::showSymbol(int symbol, const QImage *picture, bool won) {
                                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                        : QImage();
     picture_.setDevicePixelRatio(ratio);
-    const QString description =
-        empty_ ? QString() : QString::fromStdString(game::describeSymbol(symbol));
+    const QString description = empty_ ? QString() : platform::symbolDescription(symbol);
     text_ = !empty_ && !picture ? description : QString();
     setAccessibleDescription(description);
     won_ = won;

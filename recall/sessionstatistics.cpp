@@ -21,9 +21,10 @@ QString amountText(game::Amount amount) {
 }
 
 QString setupText(const game::StakeSetup &setup) {
-    return QStringLiteral("%1 lines %2, %3 credits per line, %4 symbols")
+    return sessionstatistics::tr("%1 lines %2, %3 credits per line, %4 symbols")
         .arg(setup.linesplayed)
-        .arg(setup.bothways ? QStringLiteral("both directions") : QStringLiteral("one direction"))
+        .arg(setup.bothways ? sessionstatistics::tr("both directions")
+                            : sessionstatistics::tr("one direction"))
         .arg(amountText(setup.creditsperline))
         .arg(setup.symbolCount);
 }
@@ -38,22 +39,22 @@ sessionstatistics::sessionstatistics(const game::Session &session, SetupNow setu
                                      QWidget *parent)
     : QDialog(parent), session_(session), setupNow_(std::move(setupNow)),
       oddsOf_(std::move(oddsOf)) {
-    setWindowTitle(
-        QStringLiteral("%1 - session statistics").arg(QString::fromUtf8(reelora_build::title)));
-    setAccessibleName(QStringLiteral("session statistics"));
+    setWindowTitle(sessionstatistics::tr("%1 - session statistics")
+                       .arg(QString::fromUtf8(reelora_build::title)));
+    setAccessibleName(sessionstatistics::tr("session statistics"));
     auto *figures = new QFormLayout;
-    auto addFigure = [&](const char *caption) { return addFigureRow(figures, this, caption); };
-    c_.spins = addFigure("spins this session");
-    c_.staked = addFigure("total staked");
-    c_.paid = addFigure("total paid");
-    c_.measuredReturn = addFigure("measured return");
-    c_.stakeNow = addFigure("stake now set");
-    c_.exactReturn = addFigure("exact return of that stake");
-    c_.returnAtStake = addFigure("measured return at that stake");
-    c_.returnBand = addFigure("95 % band of that return");
-    c_.hitFrequency = addFigure("hit frequency at that stake");
-    c_.lessThanStaked = addFigure("spins that paid less than staked");
-    c_.biggestWin = addFigure("biggest win");
+    auto addFigure = [&](const QString &caption) { return addFigureRow(figures, this, caption); };
+    c_.spins = addFigure(tr("spins this session"));
+    c_.staked = addFigure(tr("total staked"));
+    c_.paid = addFigure(tr("total paid"));
+    c_.measuredReturn = addFigure(tr("measured return"));
+    c_.stakeNow = addFigure(tr("stake now set"));
+    c_.exactReturn = addFigure(tr("exact return of that stake"));
+    c_.returnAtStake = addFigure(tr("measured return at that stake"));
+    c_.returnBand = addFigure(tr("95 % band of that return"));
+    c_.hitFrequency = addFigure(tr("hit frequency at that stake"));
+    c_.lessThanStaked = addFigure(tr("spins that paid less than staked"));
+    c_.biggestWin = addFigure(tr("biggest win"));
     c_.chart = new BalanceChart(this);
 
     auto *layout = new QVBoxLayout(this);
@@ -98,7 +99,7 @@ void sessionstatistics::refresh() {
     const game::SessionFigures figures = game::sessionFigures(session_, setup);
     const std::optional<SetupOdds> *known = oddsFor(setup);
     const std::optional<SetupOdds> odds = known ? *known : std::nullopt;
-    const QString none = QStringLiteral("no spins yet");
+    const QString none = sessionstatistics::tr("no spins yet");
 
     c_.spins->setText(QString::number(figures.spins));
     c_.staked->setText(amountText(figures.staked));
@@ -107,34 +108,35 @@ void sessionstatistics::refresh() {
                                                       : none);
     c_.stakeNow->setText(setupText(setup));
     c_.exactReturn->setText(
-        !known ? QStringLiteral("working it out")
+        !known ? sessionstatistics::tr("working it out")
         : odds ? QStringLiteral("%1 (%2)").arg(percentText(odds->rtp, 8),
                                                QString::fromStdString(odds->rtpFraction))
-               : QStringLiteral("not known for this stake"));
+               : sessionstatistics::tr("not known for this stake"));
 
     c_.returnAtStake->setText(figures.measuredReturnAtSetup
-                                  ? QStringLiteral("%1 over %2 spins")
+                                  ? sessionstatistics::tr("%1 over %2 spins")
                                         .arg(percentText(*figures.measuredReturnAtSetup))
                                         .arg(figures.spinsAtSetup)
-                                  : QStringLiteral("no spins at this stake yet"));
+                                  : sessionstatistics::tr("no spins at this stake yet"));
     if (odds && odds->stddev && figures.spinsAtSetup > 0) {
         const game::ReturnBand band =
             game::returnBand95(odds->rtp, *odds->stddev, figures.spinsAtSetup);
         c_.returnBand->setText(
-            QStringLiteral("%1 to %2 for %3 spins")
+            sessionstatistics::tr("%1 to %2 for %3 spins")
                 .arg(percentText(std::max(0.0, band.low)), percentText(band.high))
                 .arg(figures.spinsAtSetup));
     } else {
-        c_.returnBand->setText(QStringLiteral("none yet"));
+        c_.returnBand->setText(sessionstatistics::tr("none yet"));
     }
-    QString hits = figures.hitFrequencyAtSetup ? QStringLiteral("measured %1 over %2 spins")
-                                                     .arg(percentText(*figures.hitFrequencyAtSetup))
-                                                     .arg(figures.spinsAtSetup)
-                                               : QStringLiteral("no spins at this stake yet");
+    QString hits = figures.hitFrequencyAtSetup
+                       ? sessionstatistics::tr("measured %1 over %2 spins")
+                             .arg(percentText(*figures.hitFrequencyAtSetup))
+                             .arg(figures.spinsAtSetup)
+                       : sessionstatistics::tr("no spins at this stake yet");
     if (odds && odds->hitFrequency)
-        hits += QStringLiteral("; PAR sheet %1").arg(percentText(*odds->hitFrequency));
+        hits += sessionstatistics::tr("; PAR sheet %1").arg(percentText(*odds->hitFrequency));
     c_.hitFrequency->setText(hits);
-    c_.lessThanStaked->setText(QStringLiteral("%1 (%2 of them paid something)")
+    c_.lessThanStaked->setText(sessionstatistics::tr("%1 (%2 of them paid something)")
                                    .arg(figures.paidLessThanStaked)
                                    .arg(figures.paidSomethingLessThanStaked));
     c_.biggestWin->setText(amountText(figures.biggestWin));

@@ -98,7 +98,7 @@ const QImage &frmSplash::picture() {
 }
 
 bool frmSplash::Form_Load() {
-    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+    lblVersion->setText(tr("Version %1.%2.%3")
                             .arg(reelora_build::versionMajor)
                             .arg(reelora_build::versionMinor)
                             .arg(reelora_build::versionRevision));

@@ -4,6 +4,7 @@
 #include "game/paytable.h"
 #include "platform/window_layout.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QShowEvent>
 
@@ -23,8 +24,17 @@ template <std::size_t N>
 std::vector<QString> printTexts(const std::array<game::PayTableFigure, N> &figures) {
     std::vector<QString> texts;
     for (const auto &figure : figures)
-        texts.push_back(QString::fromStdString(game::payTablePrintText(figure)));
+        texts.push_back(figure ? QString::fromStdString(game::payTablePrintText(figure))
+                               : payout::tr(" overflow "));
     return texts;
+}
+
+// Page 2's column headings ("3 any color combination" and so on), each as
+// wide as the designed heading gives it, in characters of the print font.
+constexpr int colourHeadingColumns = 24;
+
+QString colourHeading(int count) {
+    return QLatin1Char(' ') + payout::tr("%1 any color combination").arg(count);
 }
 
 // The trailing blank of a printed number covers nothing.
@@ -40,7 +50,7 @@ double visibleWidth(const QFontMetricsF &metrics, const QString &text) {
 payout::payout(const game::SharedState &shared, const std::vector<QImage> &symbolPictures,
                QWidget *parent)
     : QDialog(parent), shared_(shared), pictures_(symbolPictures) {
-    setWindowTitle(QString(61, QChar(' ')) + QStringLiteral("PAY OUT TABLES AND RULES"));
+    setWindowTitle(QString(61, QChar(' ')) + tr("PAY OUT TABLES AND RULES"));
     setFixedSize(clientWidth, clientHeight);
     setFont(courierBold(6.75));
 
@@ -51,7 +61,7 @@ payout::payout(const game::SharedState &shared, const std::vector<QImage> &symbo
     surface_->setPrintColour(Qt::black);
 
     Command1 = new platform::GraphicalButton(this);
-    Command1->setText(QStringLiteral("PAGE 2"));
+    Command1->setText(tr("PAGE 2"));
     Command1->setBackColor(Qt::white);
     Command1->setFont(courierBold(12));
     Command1->setGeometry(640, 528, 97, 33);
@@ -128,10 +138,7 @@ void payout::Command1_Click() {
         Imagear[static_cast<std::size_t>(i)]->show();
     }
 
-    surface_->setPrintPosition(textIndent, 0);
-    surface_->print(QStringLiteral(" 3 any color combination 4 any color combination 5 any color "
-                                   "combination"),
-                    true);
+    printColourHeadings();
     surface_->print(QString(72, QChar('-')), true);
 
     const QString gap(20, QChar(' '));
@@ -147,11 +154,48 @@ void payout::Command1_Click() {
     if (surface_->printPosition().y() < lastPictureBottom)
         surface_->setPrintPosition(surface_->printPosition().x(), lastPictureBottom);
 
-    surface_->setPrintFont(courierBold(16));
     surface_->setPrintColour(QColor(50, 50, 50));
-    for (const char *note : {" Paid for three (3) or more of the same color in a row!",
-                             " Too many combinations to show them all, it depends on",
-                             " combination of geometric figures, combo's of figures",
-                             " near the bottom of above list pays the most!!!!"})
-        surface_->print(QString::fromLatin1(note), true);
+    const QString notes[] = {tr("Paid for three (3) or more of the same color in a row!"),
+                             tr("Too many combinations to show them all, it depends on"),
+                             tr("combination of geometric figures, combo's of figures"),
+                             tr("near the bottom of above list pays the most!!!!")};
+    // A longer line of a translation is printed smaller, so that it stays
+    // inside the window.
+    for (const QString &note : notes) {
+        const QString line = QLatin1Char(' ') + note;
+        surface_->setPrintFont(
+            platform::fittingFont(courierBold(16), line, clientWidth, &surface_->image()));
+        surface_->print(line, true);
+    }
+}
+
+// The three headings on one line, as designed, while each fits its column;
+// otherwise each at its column's place, in a font small enough for it, so
+// that the columns of figures below stay under their headings.
+void payout::printColourHeadings() {
+    const QFont designed = courierBold(6.75);
+    const QFontMetricsF metrics(designed, &surface_->image());
+    const double column = colourHeadingColumns * metrics.horizontalAdvance(QChar(' '));
+    QString line;
+    bool fits = true;
+    for (int count = 3; count <= 5; ++count) {
+        const QString heading = colourHeading(count);
+        fits = fits && heading.size() <= colourHeadingColumns;
+        line += count == 5 ? heading : heading.leftJustified(colourHeadingColumns);
+    }
+    surface_->setPrintPosition(textIndent, 0);
+    if (fits) {
+        surface_->print(line, true);
+        return;
+    }
+    for (int count = 3; count <= 5; ++count) {
+        const QString heading = colourHeading(count);
+        surface_->setPrintPosition(textIndent + (count - 3) * column, 0);
+        surface_->setPrintFont(
+            platform::fittingFont(designed, heading, column, &surface_->image()));
+        surface_->print(heading, false);
+    }
+    // The next line begins where the designed heading's line would end.
+    surface_->setPrintFont(designed);
+    surface_->setPrintPosition(0, QFontMetrics(designed, &surface_->image()).height());
 }

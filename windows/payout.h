@@ -40,6 +40,7 @@ private:
     // Prints the numbers of one entry from (x, y); an entry too wide for
     // `width` pixels goes on over more lines, never splitting a number.
     void printEntry(double x, double y, double width, const std::vector<QString> &numbers);
+    void printColourHeadings();
 
     const game::SharedState &shared_;
     std::vector<QImage> pictures_;

@@ -35,7 +35,7 @@ QString title() {
 
 creditsdeck::creditsdeck(game::SharedState &shared, QWidget *parent)
     : QWidget(parent, Qt::Window), shared_(shared) {
-    setWindowTitle(title() + QStringLiteral(" - table of winners"));
+    setWindowTitle(title() + tr(" - table of winners"));
     setFont(rowFont());
     setFixedSize(clientWidth, clientHeight);
     Textdata[0] = makeRow(0);
@@ -85,7 +85,7 @@ void creditsdeck::Form_Activate() {
             winner.credits = shared_.totalcredits.toInt32Clamped();
             Textdata[i]->setReadOnly(false);
             // A first-time player is told what the empty row is for.
-            Textdata[i]->setPlaceholderText(QStringLiteral("type your name, then Enter"));
+            Textdata[i]->setPlaceholderText(tr("type your name, then Enter"));
             Textdata[i]->setFocus();
             if (fromFile_) {
                 Textdata[i]->setText(QString(22, QChar(' ')) +

@@ -3,6 +3,7 @@
 
 #include "platform/byte_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -169,6 +170,6 @@ SaveResult savewinners(const WinnersTable &winners, const QString &path,
         platform::overwriteStart(localPath(path), content, replaceStep);
     if (written.ok)
         return {true, {}};
-    return {false, QStringLiteral("The table of winners was not saved.\n%1")
+    return {false, QCoreApplication::translate("winners", "The table of winners was not saved.\n%1")
                        .arg(QString::fromStdString(written.error))};
 }

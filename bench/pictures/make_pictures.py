@@ -6,8 +6,12 @@
 
 OUT_DIR/costly/: one EMF picture of each costly kind, each just inside the
 picture loader's work budget (see platform/emf_records.h): rectangles, one
-polygon of many points, clipping records, text records, a plain bitmap and a
-PNG bitmap.
+polygon of many points, clipping records, text records, a plain bitmap, a
+PNG bitmap, saved and restored states and selections of a 2,000-point clip
+path, a progressive JPEG bitmap of as many scans as the decoder takes (written
+with cjpeg, Debian package libjpeg-turbo-progs) and a PNG bitmap with as much
+compressed text as the loader takes.
+OUT_DIR/fifty/KIND/: GAME_DIR with each costly picture as all fifty symbols.
 OUT_DIR/huge-frames/: the game's own fifty symbol pictures (and the rest of
 GAME_DIR) with each picture's frame rectangle set to 4096 x 4096 pixels.
 """
@@ -86,14 +90,80 @@ def png_bitmap(side):
     return [stretch_bits(info, png)]
 
 
+def clip_path(points):
+    """A path of one polygon of `points` points, selected as the clip path."""
+    return [record(59, b'')] + polygon(points)[2:] + [record(60, b''), record(67, struct.pack('<I', 5))]
+
+
+def saved_states(saves):
+    """Each saved state holds a copy of the 2,000-point clip path."""
+    return clip_path(2000) + [record(33, b'')] * saves + rectangles(1)
+
+
+def restored_states(pairs):
+    """Each restore copies a saved state, clip path and all, back."""
+    return clip_path(2000) + [record(33, b''), record(34, struct.pack('<i', -1))] * pairs + rectangles(1)
+
+
+def clip_selections(n):
+    """Each selection copies the path into the clip and writes it out."""
+    return clip_path(2000) + [record(67, struct.pack('<I', 5))] * n + rectangles(1)
+
+
+def progressive_jpeg(side, scans):
+    """A progressive JPEG of full-precision scans, its last scan repeated up to
+    `scans` in all: what the JPEG decoder's scan cap lets through."""
+    import subprocess
+    import tempfile
+    with tempfile.TemporaryDirectory() as work:
+        ppm = os.path.join(work, 'in.ppm')
+        with open(ppm, 'wb') as f:
+            f.write(b'P6 %d %d 255\n' % (side, side))
+            row = bytes(((x * 7) & 255, (x * 3) & 255, 160)[c] for x in range(side) for c in range(3))
+            f.write(row * side)
+        script = os.path.join(work, 'scans')
+        with open(script, 'w') as f:
+            f.write('0,1,2: 0-0, 0, 0;\n0: 1-63, 0, 0;\n1: 1-63, 0, 0;\n2: 1-63, 0, 0;\n')
+        jpeg = subprocess.run(['cjpeg', '-quality', '90', '-scans', script, ppm],
+                              check=True, capture_output=True).stdout
+    last = jpeg.rindex(b'\xff\xda')
+    jpeg = jpeg[:-2] + jpeg[last:-2] * (scans - 4) + jpeg[-2:]
+    jpeg += b'\0' * (-len(jpeg) % 4)
+    info = struct.pack('<IiiHHIIiiII', 40, 1, 1, 1, 0, 4, len(jpeg), 0, 0, 0, 0)
+    return [stretch_bits(info, jpeg)]
+
+
+def png_with_text(side):
+    """A PNG bitmap carrying as much compressed text as the loader lets
+    through."""
+    [bitmap] = png_bitmap(side)
+    text = zlib.compress(b'a' * 1_000_000, 9)
+    chunk = b'zTXt' + b'Comment\0\0' + text
+    extra = struct.pack('>I', len(chunk) - 4) + chunk + struct.pack('>I', zlib.crc32(chunk))
+    raw = bitmap[8:]
+    info_offset = 80 - 8
+    size_at = 8 + 16 + 24 + 12  # the pixel byte count of the stretch-bits record
+    png_start = 80 + 40
+    png = raw[png_start - 8:].rstrip(b'\0')
+    png = png[:-12] + extra + png[-12:]
+    png += b'\0' * (-len(png) % 4)
+    info = struct.pack('<IiiHHIIiiII', 40, 1, 1, 1, 0, 5, len(png), 0, 0, 0, 0)
+    return [stretch_bits(info, png)]
+
+
 # Each just inside the budget of 1 500 000 work units.
 COSTLY = {
     'rectangles': lambda: rectangles(170_000),
     'polygon': lambda: polygon(1_330_000),
-    'clipping': lambda: clips(89_000),
+    'clipping': lambda: clips(65_000),
     'text': lambda: texts(21_600),
     'plain-bitmap': lambda: plain_bitmap(2080),
     'png-bitmap': lambda: png_bitmap(2440),
+    'saved-clip-states': lambda: saved_states(740),
+    'restored-clip-states': lambda: restored_states(370),
+    'clip-selections': lambda: clip_selections(370),
+    'progressive-jpeg': lambda: progressive_jpeg(2300, 32),
+    'png-with-text': lambda: png_with_text(2400),
 }
 
 
@@ -110,6 +180,14 @@ def main():
     for name, make in COSTLY.items():
         with open(os.path.join(out, 'costly', name + '.emf'), 'wb') as f:
             f.write(picture(make()))
+    # The game with each costly picture as all fifty of its symbols.
+    for name in COSTLY:
+        folder = os.path.join(out, 'fifty', name)
+        shutil.rmtree(folder, ignore_errors=True)
+        shutil.copytree(game, folder, symlinks=True)
+        for i in range(50):
+            shutil.copyfile(os.path.join(out, 'costly', name + '.emf'),
+                            os.path.join(folder, '%d.emf' % i))
     huge = os.path.join(out, 'huge-frames')
     shutil.rmtree(huge, ignore_errors=True)
     shutil.copytree(game, huge, symlinks=True)

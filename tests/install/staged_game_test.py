@@ -122,6 +122,21 @@ def check_desktop_files(share):
           rating is not None and rating.text == "moderate")
 
 
+def check_translations(share, staged_game):
+    """The catalogues lie in the data folder, where the installed game finds them."""
+    folder = os.path.join(share, "reelora", "translations")
+    found = sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+    check("the German, French and Spanish catalogues are installed",
+          found == ["reelora_de.qm", "reelora_es.qm", "reelora_fr.qm"], ", ".join(found))
+    env = {k: v for k, v in os.environ.items() if not k.startswith(("LANG", "LC_"))}
+    for language, first in (("de", "Aufruf: reelora"), ("fr", "usage\u00a0: reelora"),
+                            ("es", "uso: reelora"), ("C", "usage: reelora")):
+        shown = subprocess.run([staged_game, "--help"], env=dict(env, LANG="C.UTF-8", LANGUAGE=language),
+                               capture_output=True, text=True)
+        check(f"the staged game's help is in its language ({language})",
+              shown.returncode == 0 and shown.stdout.startswith(first), shown.stdout[:60])
+
+
 def main():
     build = sys.argv[1]
     work = tempfile.mkdtemp(prefix="reelora-staged.")
@@ -140,10 +155,13 @@ def main():
             return
         staged_game = os.path.join(stage, "usr/bin/reelora")
         check_desktop_files(os.path.join(stage, "usr/share"))
+        check_translations(os.path.join(stage, "usr/share"), staged_game)
         before = snapshot(stage)
 
         env = {k: v for k, v in os.environ.items()
-               if not k.startswith(("XDG_", "QT_", "DISPLAY", "WAYLAND"))}
+               if not k.startswith(("XDG_", "QT_", "DISPLAY", "WAYLAND", "LANG", "LC_"))}
+        # The checks read the game's own English texts.
+        env.update(LANG="C.UTF-8")
         env.update(HOME=home, XDG_DATA_HOME=f"{home}/data", XDG_CONFIG_HOME=f"{home}/config",
                    XDG_CACHE_HOME=f"{home}/cache", XDG_STATE_HOME=f"{home}/state",
                    XDG_RUNTIME_DIR=f"{home}/runtime", QT_QPA_PLATFORM="xcb",

@@ -3,6 +3,7 @@
 // loader refuses them with a reason, or draws them the same way every time.
 
 #include "emf_builder.h"
+#include "tests/support/fifo.h"
 
 #include "platform/picture.h"
 
@@ -10,6 +11,11 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+
+#include <zlib.h>
+
+#include <cstdio> // jpeglib.h needs FILE
+#include <jpeglib.h>
 
 #include <gtest/gtest.h>
 
@@ -383,8 +389,217 @@ TEST(PictureStates, RestoringAStateNeverSavedIsRefused) {
             EXPECT_TRUE(load.image) << c.what << ": " << load.error.toStdString();
         else
             EXPECT_FALSE(load.image) << c.what;
-        if (!c.loads && c.saves > 0 && c.restores.front() != 1)
+        if (!c.loads && c.saves > 0 && c.restores.front() != 1) {
             EXPECT_TRUE(load.error.contains("never saved"))
                 << c.what << ": " << load.error.toStdString();
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// JPEG and PNG streams, in a file of their own or inside an EMF picture:
+// the same bytes get the same verdict.
+
+namespace {
+
+// A progressive JPEG whose scans all carry full precision, so that libjpeg
+// takes a repeated scan without a warning; its last scan comes `repeats`
+// more times.
+QByteArray progressiveJpeg(int side, int repeats) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *out = nullptr;
+    unsigned long outSize = 0;
+    jpeg_mem_dest(&info, &out, &outSize);
+    info.image_width = JDIMENSION(side);
+    info.image_height = JDIMENSION(side);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    static const jpeg_scan_info scans[] = {{3, {0, 1, 2}, 0, 0, 0, 0},
+                                           {1, {0}, 1, 63, 0, 0},
+                                           {1, {1}, 1, 63, 0, 0},
+                                           {1, {2}, 1, 63, 0, 0}};
+    info.scan_info = scans;
+    info.num_scans = 4;
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(side) * 3);
+    while (info.next_scanline < info.image_height) {
+        for (int x = 0; x < side; ++x) {
+            row[std::size_t(x) * 3] = JSAMPLE((x * 7 + int(info.next_scanline)) & 255);
+            row[std::size_t(x) * 3 + 1] = JSAMPLE((x ^ int(info.next_scanline)) & 255);
+            row[std::size_t(x) * 3 + 2] = JSAMPLE(200);
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char *>(out), qsizetype(outSize));
+    std::free(out);
+    const qsizetype lastScan = bytes.lastIndexOf(QByteArrayView("\xFF\xDA", 2));
+    const qsizetype end = bytes.size() - 2;
+    const QByteArray scan = bytes.mid(lastScan, end - lastScan);
+    QByteArray repeated;
+    for (int i = 0; i < repeats; ++i)
+        repeated += scan;
+    bytes.insert(end, repeated);
+    return bytes;
+}
+
+QByteArray jpegOf(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 37) & 255, (y * 91) & 255, ((x ^ y) * 53) & 255));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "JPG", 90));
+    return bytes;
+}
+
+QByteArray bigEndian(std::uint32_t v) {
+    const char bytes[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(bytes, 4);
+}
+
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data) {
+    const QByteArray typed = type + data;
+    const uLong crc =
+        crc32(0, reinterpret_cast<const Bytef *>(typed.constData()), uInt(typed.size()));
+    return bigEndian(std::uint32_t(data.size())) + typed + bigEndian(std::uint32_t(crc));
+}
+
+// A PNG with `chunks` compressed text chunks, each inflating to `textBytes`,
+// before its end.
+QByteArray pngWithText(int chunks, int textBytes) {
+    QByteArray png = pngOf(QSize(8, 8), Qt::green);
+    const QByteArray text(textBytes, 'a');
+    QByteArray packed(int(compressBound(uLong(text.size()))), '\0');
+    uLongf packedSize = uLongf(packed.size());
+    EXPECT_EQ(compress2(reinterpret_cast<Bytef *>(packed.data()), &packedSize,
+                        reinterpret_cast<const Bytef *>(text.constData()), uLong(text.size()), 9),
+              Z_OK);
+    packed.truncate(qsizetype(packedSize));
+    QByteArray extra;
+    for (int i = 0; i < chunks; ++i)
+        extra += pngChunk("zTXt", QByteArray("Comment", 8) + QByteArray(1, '\0') + packed);
+    png.insert(png.size() - 12, extra);
+    return png;
+}
+
+QByteArray withinEmf(const QByteArray &stream, std::uint32_t compression) {
+    Bitmap b;
+    b.width = b.height = 1;
+    b.bitCount = 0;
+    b.compression = compression;
+    b.pixels = stream;
+    return pictureWithBitmap(b);
+}
+
+QByteArray zeroedInTheMiddle(QByteArray bytes) {
+    const qsizetype middle = bytes.size() / 2 + 40;
+    for (qsizetype i = middle; i < middle + 64 && i < bytes.size() - 2; ++i)
+        bytes[i] = '\0';
+    return bytes;
+}
+
+QByteArray flippedInTheMiddle(QByteArray bytes) {
+    bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x10);
+    return bytes;
+}
+
+} // namespace
+
+TEST(PictureStreams, JpegAndPngStreamsGetTheSameVerdictInAFileAndInsideAnEmfPicture) {
+    constexpr std::uint32_t kJpeg = 4, kPng = 5;
+    const QByteArray jpeg = jpegOf(QSize(64, 64));
+    const QByteArray png = pngOf(QSize(64, 64), Qt::blue);
+    struct Case {
+        const char *what;
+        QByteArray stream;
+        std::uint32_t compression;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"a JPEG", jpeg, kJpeg, true},
+        {"a JPEG with corrupt scan data", zeroedInTheMiddle(jpeg), kJpeg, false},
+        {"a truncated JPEG", jpeg.left(jpeg.size() * 2 / 3), kJpeg, false},
+        {"a JPEG without its end marker", jpeg.left(jpeg.size() - 2), kJpeg, false},
+        {"a progressive JPEG", progressiveJpeg(256, 0), kJpeg, true},
+        {"a progressive JPEG with its last scan twice more", progressiveJpeg(256, 2), kJpeg, true},
+        {"a progressive JPEG with its last scan 2,000 times more", progressiveJpeg(256, 2000),
+         kJpeg, false},
+        {"a PNG", png, kPng, true},
+        {"a PNG with a flipped bit", flippedInTheMiddle(png), kPng, false},
+        {"a truncated PNG", png.left(png.size() * 2 / 3), kPng, false},
+        {"a PNG without its end chunk", png.left(png.size() - 12), kPng, false},
+        {"a PNG with a short compressed comment", pngWithText(1, 1000), kPng, true},
+        {"a PNG with 40 comments of 8 MB", pngWithText(40, 8'000'000), kPng, false},
+        {"a PNG with comments of 2 MB together", pngWithText(4, 500'000), kPng, false},
+    };
+    QTemporaryDir folder;
+    for (const Case &c : cases) {
+        const QString path = folder.filePath(c.compression == kJpeg ? "1.jpg" : "1.png");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.stream);
+        file.close();
+        const platform::PictureLoad fromFile = platform::loadPicture(path);
+        const platform::PictureLoad inside = platform::loadEmf(withinEmf(c.stream, c.compression));
+        EXPECT_EQ(bool(fromFile.image), c.loads) << c.what << ": " << fromFile.error.toStdString();
+        EXPECT_EQ(bool(inside.image), c.loads)
+            << c.what << ", inside: " << inside.error.toStdString();
+        EXPECT_EQ(fromFile.error.isEmpty(), c.loads) << c.what;
+        EXPECT_EQ(inside.error.isEmpty(), c.loads) << c.what;
+    }
+}
+
+// A picture file is read by the reader of the format its name says, and
+// only when its bytes are that format: no other image plugin gets to guess.
+TEST(PictureStreams, APictureFileMustBeWhatItsNameSays) {
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\">"
+                           "<rect width=\"40\" height=\"40\" fill=\"red\"/></svg>";
+    const QByteArray jpeg = jpegOf(QSize(40, 40));
+    const QByteArray png = pngOf(QSize(40, 40), Qt::red);
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"1.jpg", jpeg, true}, {"1.JPG", jpeg, true}, {"1.png", png, true},
+        {"1.jpg", svg, false}, {"1.jpg", png, false}, {"1.png", jpeg, false},
+        {"1.svg", svg, false}, {"1.gif", png, false}, {"1", jpeg, false},
+    };
+    QTemporaryDir folder;
+    for (const Case &c : cases) {
+        const QString path = folder.filePath(c.name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        const platform::PictureLoad load = platform::loadPicture(path);
+        EXPECT_EQ(bool(load.image), c.loads) << c.name << ": " << load.error.toStdString();
+        EXPECT_EQ(load.error.isEmpty(), c.loads) << c.name;
+        QFile::remove(path);
+    }
+}
+
+TEST(PictureStreams, AFifoInPlaceOfAPictureIsRefusedWithoutWaiting) {
+    QTemporaryDir folder;
+    for (const char *name : {"0.emf", "1.jpg"}) {
+        const QString path = folder.filePath(name);
+        ASSERT_TRUE(testsupport::makeFifo(path));
+        platform::PictureLoad load;
+        EXPECT_TRUE(testsupport::returnsWithoutWaiting(path, [&] {
+            load = platform::loadPicture(path);
+        })) << name;
+        EXPECT_FALSE(load.image) << name;
+        EXPECT_TRUE(load.error.contains("not a plain file"))
+            << name << ": " << load.error.toStdString();
     }
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/player_files.h"
+#include "tests/support/fifo.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,6 +41,24 @@ TEST(PlayerFiles, AnUnreadableSettingsFileGivesTheDefaults) {
     EXPECT_FALSE(platform::openSettings()->value("fastFlashing", false).toBool());
     EXPECT_TRUE(platform::openSettings()->value("sound", true).toBool());
     QDir(path).removeRecursively();
+}
+
+// QSettings would open a FIFO and wait for a writer: anything but a plain
+// file gives the defaults, and a change lasts for the game without touching
+// what stands there.
+TEST(PlayerFiles, ASettingsFileThatIsAFifoGivesTheDefaultsWithoutWaiting) {
+    const QString path = platform::settingsFilePath();
+    QDir().mkpath(QFileInfo(path).path());
+    QFile::remove(path);
+    ASSERT_TRUE(testsupport::makeFifo(path));
+    bool sound = false;
+    EXPECT_TRUE(testsupport::returnsWithoutWaiting(path, [&] {
+        sound = platform::openSettings()->value("sound", true).toBool();
+        platform::openSettings()->setValue("fastFlashing", true);
+    }));
+    EXPECT_TRUE(sound);
+    EXPECT_FALSE(QFileInfo(path).isFile());
+    QFile::remove(path);
 }
 
 } // namespace

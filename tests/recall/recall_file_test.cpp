@@ -2,6 +2,7 @@
 #include "platform/byte_file.h"
 #include "platform/player_files.h"
 #include "recall/recall_file.h"
+#include "tests/support/fifo.h"
 #include "tests/support/replace_steps.h"
 
 #include <QDir>
@@ -104,6 +105,20 @@ TEST_F(RecallFile, DamagedFileIsKeptAsideAndTheRecallStartsEmpty) {
 
 // A save that fails at any step leaves the recall as it was before the
 // spin or with the spin added, and no stray file.
+TEST_F(RecallFile, AFifoInItsPlaceIsReportedWithoutWaiting) {
+    ASSERT_TRUE(testsupport::makeFifo(file()));
+    LoadedRecall loaded;
+    QString saved;
+    EXPECT_TRUE(testsupport::returnsWithoutWaiting(file(), [&] {
+        loaded = loadRecall(file());
+        saved = saveRecall(game::Recall{spinPaying(2)}, file());
+    }));
+    EXPECT_TRUE(loaded.recall.empty());
+    EXPECT_TRUE(loaded.problem.contains("recall.dat")) << loaded.problem.toStdString();
+    EXPECT_TRUE(loaded.problem.contains("not a plain file")) << loaded.problem.toStdString();
+    EXPECT_TRUE(saved.contains("not a plain file")) << saved.toStdString();
+}
+
 TEST_F(RecallFile, AFailedSaveLeavesTheOldRecallOrTheNew) {
     const game::Recall before{spinPaying(1), spinPaying(0)};
     const game::Recall after{spinPaying(2), spinPaying(1), spinPaying(0)};

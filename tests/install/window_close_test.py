@@ -1,0 +1,183 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+"""Starts the built game RUNS times on a private virtual X display without a
+window manager and, at a random moment of the first seconds after its main
+window first shows (splash still up, between spins, during a spin), sends
+the main window one WM_DELETE_WINDOW, as a window manager's close button
+does. Each close must be honoured: the main window goes within a few
+seconds. Prints each run and the count honoured; fails on any close lost.
+
+    tests/install/window_close_test.py [--runs N] [--jobs J] [--spin-share F] [--seed S]
+                                      [--max-wait SECONDS] [BUILD_FOLDER]
+
+Each run has a virtual display of its own (Xvfb -displayfd), J at a time.
+"""
+
+import argparse
+import concurrent.futures
+import ctypes
+import os
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+TITLE = "REELORA"
+
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p),
+        ("window", ctypes.c_ulong),
+        ("message_type", ctypes.c_ulong),
+        ("format", ctypes.c_int),
+        ("l", ctypes.c_long * 5),
+    ]
+
+
+class Event(ctypes.Union):
+    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+x11 = ctypes.CDLL("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XInternAtom.restype = ctypes.c_ulong
+x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x11.XFlush.argtypes = [ctypes.c_void_p]
+x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+
+def send_close(display_name, window):
+    display = x11.XOpenDisplay(display_name.encode())
+    if not display:
+        return False
+    event = Event()
+    event.xclient.type = 33  # ClientMessage
+    event.xclient.display = display
+    event.xclient.window = window
+    event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.xclient.format = 32
+    event.xclient.l[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    event.xclient.l[1] = 0  # CurrentTime
+    sent = x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
+    return sent != 0
+
+
+def visible_main_window(env):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{TITLE}$"],
+                           capture_output=True, text=True, env=env, timeout=10).stdout.split()
+    return int(found[0]) if found else None
+
+
+def start_xvfb():
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
+                             "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+    os.close(write)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read, 16)
+        if not chunk:
+            break
+        number += chunk
+    os.close(read)
+    display_name = ":" + number.decode().strip()
+    # The server answers once it is ready; a display number taken over by
+    # another server meanwhile would not.
+    for _ in range(100):
+        display = x11.XOpenDisplay(display_name.encode())
+        if display:
+            x11.XCloseDisplay(display)
+            break
+        time.sleep(0.05)
+    return xvfb, display_name
+
+
+def one_run(game_dir, display, spin, rng, args_max_wait):
+    home = tempfile.mkdtemp(prefix="reelora-close-")
+    env = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+               XDG_DATA_HOME=os.path.join(home, "data"), XDG_RUNTIME_DIR=home, QT_QPA_PLATFORM="xcb")
+    env.pop("WAYLAND_DISPLAY", None)
+    log = open(os.path.join(home, "game.log"), "w+")
+    game = subprocess.Popen([os.path.join(game_dir, "reelora")], cwd=game_dir, env=env,
+                            stdout=log, stderr=subprocess.STDOUT)
+    try:
+        deadline = time.monotonic() + 20
+        window = None
+        while window is None and time.monotonic() < deadline and game.poll() is None:
+            window = visible_main_window(env)
+            if window is None:
+                time.sleep(0.01)
+        if window is None:
+            log.seek(0)
+            return f"no main window (exit {game.poll()}): {log.read()[-2000:]}"
+        shown = time.monotonic()
+        if spin:
+            subprocess.run(["xdotool", "windowfocus", str(window)], env=env, timeout=10)
+            subprocess.run(["xdotool", "key", "space"], env=env, timeout=10)
+        wait = rng.uniform(0, args_max_wait)
+        time.sleep(max(0.0, shown + wait - time.monotonic()))
+        if not send_close(display, window):
+            return "close not sent"
+        closed_by = time.monotonic() + 6
+        while time.monotonic() < closed_by:
+            if game.poll() is not None or visible_main_window(env) is None:
+                return None
+            time.sleep(0.05)
+        return f"close {wait:.2f} s after the first show was lost"
+    finally:
+        game.kill()
+        game.wait()
+        log.close()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build", nargs="?", default="build")
+    parser.add_argument("--runs", type=int, default=50)
+    parser.add_argument("--jobs", type=int, default=5)
+    parser.add_argument("--spin-share", type=float, default=0.3)
+    parser.add_argument("--seed", type=int, default=None)
+    parser.add_argument("--max-wait", type=float, default=4.0)
+    args = parser.parse_args()
+    built = os.path.join(os.path.abspath(args.build), "game")
+    rng = random.Random(args.seed)
+    plans = [(run, rng.random() < args.spin_share, random.Random(rng.random()))
+             for run in range(1, args.runs + 1)]
+    work = tempfile.mkdtemp(prefix="reelora-close-game-")
+    game_dir = os.path.join(work, "game")
+    shutil.copytree(built, game_dir, symlinks=True)
+
+    def run_on_own_display(plan):
+        run, spin, run_rng = plan
+        xvfb, display = start_xvfb()
+        try:
+            return run, spin, one_run(game_dir, display, spin, run_rng, args.max_wait)
+        finally:
+            xvfb.terminate()
+            xvfb.wait()
+
+    lost = 0
+    try:
+        with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+            for run, spin, problem in pool.map(run_on_own_display, plans):
+                print(f"run {run}{' (spin)' if spin else ''}: {problem or 'closed'}", flush=True)
+                lost += problem is not None
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"{args.runs - lost} of {args.runs} closes honoured")
+    return 1 if lost else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
