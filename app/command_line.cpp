@@ -81,7 +81,7 @@ std::optional<CommandLineAnswer> answerCommandLine(const std::vector<std::string
                 platform::translate("CommandLine", "reelora: unknown option %1\n")
                         .arg(QString::fromStdString(argument))
                         .toStdString() +
-                    usageText()};
+                    "reelora: " + usageText()};
     }
     if (help)
         return CommandLineAnswer{0, helpText(), {}};

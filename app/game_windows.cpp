@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "game_windows.h"
 
+#include "platform/dialogs.h"
+#include "reelora_version.h"
 #include "windows/payout.h"
 #include "winners/winners_file.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -39,6 +43,19 @@ GameWindows::~GameWindows() {
 }
 
 reeloraHooks gameHooks(game::SharedState &shared, GameWindows &windows) {
+    // A recall that is not being kept is said in a box of its own once the
+    // spin that found it out has been shown, and the game goes on.
+    windows.recall.setTellPlayer([&windows](const QString &sentence) {
+        const QString title = QString::fromUtf8(reelora_build::title);
+        QWidget *owner = windows.mainWindow.get();
+        if (!owner) {
+            platform::reportError(nullptr, title, sentence);
+            return;
+        }
+        // Gone with the window, should it close first.
+        QTimer::singleShot(
+            0, owner, [owner, title, sentence] { platform::reportError(owner, title, sentence); });
+    });
     return reeloraHooks{
         [&shared, &windows] {
             const std::vector<QImage> none;

@@ -6,6 +6,7 @@
 #include "game/random.h"
 #include "game/shared_state.h"
 #include "mainwindow/window_pictures.h"
+#include "platform/desktop_connection.h"
 #include "platform/early_work.h"
 #include "platform/memory_use.h"
 #include "platform/picture_module.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char **argv) {
     platform::keepHeapsSmall();
@@ -46,6 +48,10 @@ int main(int argc, char **argv) {
         std::fputs(answer->err.c_str(), stderr);
         return answer->exitCode;
     }
+    if (const auto missing = platform::missingDesktop()) {
+        std::fputs(missing->c_str(), stderr);
+        return platform::noDesktopExitStatus;
+    }
     initAssets();
     const GameFolders folders =
         chooseGameFolders(QDir::currentPath(), executableFolder,
@@ -61,7 +67,9 @@ int main(int argc, char **argv) {
     // the threads are made: while a thread loads a library, making a thread
     // or looking up a symbol waits for it.
     platform::startLoadingPictureModule();
+    std::optional<platform::DesktopConnectionWatch> watch(std::in_place);
     QApplication app(argc, argv);
+    watch.reset();
     platform::installTranslations();
     platform::applicationMade();
     // The application id on Wayland: the menu entry's name, so that the

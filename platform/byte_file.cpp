@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "byte_file.h"
 
+#include "platform/translations.h"
+
+#include <QString>
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -14,19 +19,18 @@
 #include <unistd.h>
 
 namespace platform {
-namespace {
 
-std::string reason(int error) {
+std::string errorReason(int error) {
     switch (error) {
     case EACCES:
     case EPERM:
         return "permission denied (the file or its folder is read-only)";
     case EROFS:
-        return "the disk is read-only";
+        return "read-only file system (the disk is mounted read-only)";
     case EISDIR:
         return "it is a folder, not a file";
     case ENOSPC:
-        return "the disk is full";
+        return "no space left on the disk (the disk is full)";
     case EDQUOT:
         return "the disk quota is used up";
     default:
@@ -34,8 +38,40 @@ std::string reason(int error) {
     }
 }
 
+namespace {
+
+std::string reason(int error) {
+    return errorReason(error);
+}
+
+// The phrases of the messages below, for lupdate: a message is translated
+// phrase by phrase, in the player's language.
+[[maybe_unused]] constexpr const char *messagePhrases[] = {
+    QT_TRANSLATE_NOOP("file", "Cannot open"),
+    QT_TRANSLATE_NOOP("file", "Cannot read"),
+    QT_TRANSLATE_NOOP("file", "Cannot write"),
+    QT_TRANSLATE_NOOP("file", "Cannot create the folder"),
+    QT_TRANSLATE_NOOP("file", "Cannot copy the old content of"),
+    QT_TRANSLATE_NOOP("file", "Cannot set the permissions of"),
+    QT_TRANSLATE_NOOP("file", "Cannot set the owner of"),
+    QT_TRANSLATE_NOOP("file", "Cannot replace"),
+    QT_TRANSLATE_NOOP("file", "Cannot delete"),
+    QT_TRANSLATE_NOOP("file", "permission denied (the file or its folder is read-only)"),
+    QT_TRANSLATE_NOOP("file", "read-only file system (the disk is mounted read-only)"),
+    QT_TRANSLATE_NOOP("file", "it is a folder, not a file"),
+    QT_TRANSLATE_NOOP("file", "no space left on the disk (the disk is full)"),
+    QT_TRANSLATE_NOOP("file", "the disk quota is used up"),
+};
+
+std::string translated(const std::string &phrase) {
+    return translate("file", phrase.c_str()).toStdString();
+}
+
 FileResult failure(const std::string &what, const std::string &path, int error) {
-    return {false, what + " \"" + path + "\": " + reason(error)};
+    return {false, translate("file", "%1 \"%2\": %3")
+                       .arg(QString::fromStdString(translated(what)), QString::fromStdString(path),
+                            QString::fromStdString(translated(reason(error))))
+                       .toStdString()};
 }
 
 FileResult success() {
@@ -333,6 +369,28 @@ FileResult overwriteStart(const std::string &path, const std::vector<std::uint8_
     if (folderHandle && ::fsync(folderHandle.get()) != 0 && errno != EINVAL)
         return failure("Saved \"" + target + "\", but cannot flush its folder", folder, errno);
     return success();
+}
+
+FileResult makeFolders(const std::string &path) {
+    if (path.empty())
+        return success();
+    // From the top down, so that the error names the first folder that
+    // could not be made rather than one below it that it was to hold.
+    for (std::size_t at = path.find('/', 1);; at = path.find('/', at + 1)) {
+        const std::string folder = path.substr(0, at);
+        if (!folder.empty() && folder.back() != '/' && ::mkdir(folder.c_str(), 0777) != 0) {
+            const int error = errno;
+            struct stat info {};
+            if (::stat(folder.c_str(), &info) != 0) {
+                // A folder that is there but cannot be looked at says so.
+                return failure("Cannot create the folder", folder, error == EEXIST ? errno : error);
+            }
+            if (!S_ISDIR(info.st_mode))
+                return failure("Cannot create the folder", folder, ENOTDIR);
+        }
+        if (at == std::string::npos)
+            return success();
+    }
 }
 
 FileResult removeFile(const std::string &path) {

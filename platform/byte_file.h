@@ -16,6 +16,11 @@ struct FileResult {
     std::string error;
 };
 
+// The reason a file operation failed with `error` (an errno value), in the
+// words these helpers use: "permission denied (...)", "no space left on the
+// disk (...)", "read-only file system (...)", the system's own otherwise.
+std::string errorReason(int error);
+
 // What readOrCreate found.
 struct FileHead {
     // The first bytes of the file, at most the number asked for.
@@ -46,6 +51,11 @@ using ReplaceStepHook = std::function<int(ReplaceStep)>;
 // killed leaves one) are deleted.
 FileResult overwriteStart(const std::string &path, const std::vector<std::uint8_t> &prefix,
                           const ReplaceStepHook &hook = {});
+
+// Makes the folder `path` (an absolute path) and every folder above it that
+// is missing; the error names the first folder that could not be made and
+// why ("permission denied" where its parent may not be written).
+FileResult makeFolders(const std::string &path);
 
 // Deletes `path`; a missing file is not an error.
 FileResult removeFile(const std::string &path);

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <new>
 
@@ -232,12 +233,26 @@ PictureLoad drawEmf(const QByteArray &bytes, const EmfLayout &layout, QColor bac
     return PictureLoad{std::move(drawing.image), {}};
 }
 
+// The converter does not check its own allocations: one it cannot get
+// would crash the game. Where the address space is limited (ulimit -v),
+// the memory its work may take at the peak is asked for first, untouched,
+// and given back, so that a conversion that could not finish is not begun.
+bool roomToConvert(std::uint64_t work) {
+    constexpr std::uint64_t kPeakBytesPerWork = 150;
+    const std::uint64_t bytes = work * kPeakBytesPerWork;
+    void *room = std::malloc(static_cast<std::size_t>(bytes));
+    std::free(room);
+    return room != nullptr || bytes == 0;
+}
+
 PictureLoad loadEmfWithin(const QByteArray &bytes, QColor background, QSize visible,
                           qreal devicePixelRatio, WorkReservation &reservation) {
     const EmfCheck check = checkEmfRecords(bytes);
     if (!check.layout)
         return failed(check.error);
     reservation.growTo(check.layout->work);
+    if (!roomToConvert(check.layout->work))
+        return outOfMemory();
     return drawEmf(bytes, *check.layout, background, visible, devicePixelRatio);
 }
 

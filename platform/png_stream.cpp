@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/png_stream.h"
 
+#include "platform/translations.h"
+
 #include <zlib.h>
 
 #include <cstdint>
@@ -9,8 +11,8 @@
 namespace platform {
 namespace {
 
-PngCheck refused(const char *why) {
-    return PngCheck{{}, QString::fromLatin1(why)};
+PngCheck refused(const QString &why) {
+    return PngCheck{{}, why};
 }
 
 std::uint32_t bigEndian(const QByteArray &bytes, qsizetype at) {
@@ -106,7 +108,7 @@ qsizetype compressedStart(const QByteArray &data, const char *type) {
 PngCheck checkPngStream(const QByteArray &bytes) {
     static const QByteArray signature("\x89PNG\r\n\x1A\n", 8);
     if (!bytes.startsWith(signature))
-        return refused("the PNG picture has no PNG signature");
+        return refused(translate("picture", "the PNG picture has no PNG signature"));
     qsizetype at = signature.size();
     QSize size;
     std::uint64_t expectedPixelBytes = 0;
@@ -115,25 +117,25 @@ PngCheck checkPngStream(const QByteArray &bytes) {
     bool first = true;
     while (true) {
         if (bytes.size() - at < 12)
-            return refused("the PNG picture is truncated");
+            return refused(translate("picture", "the PNG picture is truncated"));
         const std::uint32_t length = bigEndian(bytes, at);
         if (length > std::uint64_t(bytes.size() - at - 12))
-            return refused("the PNG picture is truncated");
+            return refused(translate("picture", "the PNG picture is truncated"));
         char type[5] = {};
         std::memcpy(type, bytes.constData() + at + 4, 4);
         const char *data = bytes.constData() + at + 8;
         const uLong crc = crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef *>(type), 4);
         if (crc32(crc, reinterpret_cast<const Bytef *>(data), length) !=
             bigEndian(bytes, at + 8 + length))
-            return refused("the PNG picture holds corrupt data");
+            return refused(translate("picture", "the PNG picture holds corrupt data"));
         at += 12 + qsizetype(length);
         const bool header = std::strcmp(type, "IHDR") == 0;
         if (first != header)
-            return refused("the PNG picture does not start with its header");
+            return refused(translate("picture", "the PNG picture does not start with its header"));
         if (header) {
             first = false;
             if (length != 13)
-                return refused("the PNG picture has a malformed header");
+                return refused(translate("picture", "the PNG picture has a malformed header"));
             const QByteArray fields(data, 13);
             const std::uint32_t width = bigEndian(fields, 0);
             const std::uint32_t height = bigEndian(fields, 4);
@@ -141,27 +143,28 @@ PngCheck checkPngStream(const QByteArray &bytes) {
             constexpr int kChannels[] = {1, 0, 3, 1, 2, 0, 4};
             if (colour < 0 || colour > 6 || kChannels[colour] == 0 || interlace > 1 ||
                 !(depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16))
-                return refused("the PNG picture has a malformed header");
+                return refused(translate("picture", "the PNG picture has a malformed header"));
             if (width == 0 || height == 0 || width > 1u << 30 || height > 1u << 30)
-                return refused("the PNG picture has a malformed header");
+                return refused(translate("picture", "the PNG picture has a malformed header"));
             size = QSize(int(width), int(height));
             expectedPixelBytes = rawPixelBytes(
                 width, height, std::uint64_t(kChannels[colour]) * depth, interlace == 1);
         } else if (std::strcmp(type, "IDAT") == 0) {
             if (!pixels.feed(data, length, expectedPixelBytes))
-                return refused("the PNG picture holds corrupt data");
+                return refused(translate("picture", "the PNG picture holds corrupt data"));
         } else if (std::strcmp(type, "zTXt") == 0 || std::strcmp(type, "iTXt") == 0 ||
                    std::strcmp(type, "iCCP") == 0) {
             const QByteArray chunk(data, length);
             const qsizetype start = compressedStart(chunk, type);
             if (start == -2 || start > chunk.size())
-                return refused("the PNG picture holds corrupt data");
+                return refused(translate("picture", "the PNG picture holds corrupt data"));
             if (start >= 0) {
                 Inflater extra;
                 if (!extra.feed(chunk.constData() + start, chunk.size() - start,
                                 kMaxPngInflatedExtras - extras))
-                    return refused("the PNG picture carries more compressed text than it may, or "
-                                   "damaged text");
+                    return refused(translate(
+                        "picture", "the PNG picture carries more compressed text than it may, or "
+                                   "damaged text"));
                 extras += extra.out();
             }
         } else if (std::strcmp(type, "IEND") == 0) {
@@ -169,7 +172,7 @@ PngCheck checkPngStream(const QByteArray &bytes) {
         }
     }
     if (!pixels.ended() || pixels.out() != expectedPixelBytes)
-        return refused("the PNG picture is truncated");
+        return refused(translate("picture", "the PNG picture is truncated"));
     return PngCheck{size, {}};
 }
 

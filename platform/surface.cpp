@@ -244,8 +244,38 @@ void StretchImage::paintEvent(QPaintEvent *) {
     if (picture_.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(rect(),
-                      testAttribute(Qt::WA_OpaquePaintEvent) ? opaqueView(picture_) : picture_);
+    const QImage shown = testAttribute(Qt::WA_OpaquePaintEvent) ? opaqueView(picture_) : picture_;
+    const QTransform toDevice = painter.deviceTransform();
+    if (!toDevice.isScaling() || picture_.devicePixelRatio() != toDevice.m11() ||
+        toDevice.m11() != toDevice.m22()) {
+        painter.drawImage(rect(), shown);
+        return;
+    }
+    // At a fractional ratio the widget's edges fall inside device pixels:
+    // at 1.25 a cell at x = 261 spans device pixels 326.25 to 417.5, and
+    // Qt gives it pixels 326 to 417 to paint, 92 of them, while its picture
+    // has lround(73 * 1.25) = 91. Scaled onto the cell's exact span the
+    // picture leaves the last of them, which nothing beneath paints, to
+    // whatever the backing store held. The picture goes pixel for pixel
+    // from the first device pixel the widget touches, and its last column
+    // and row are carried on over any the widget has beyond it.
+    const QRect covered = toDevice.mapRect(QRectF(rect())).toAlignedRect();
+    const QTransform fromDevice = toDevice.inverted();
+    const auto draw = [&](QRect onDevice, QRect fromPicture) {
+        painter.drawImage(fromDevice.mapRect(QRectF(onDevice)), shown, fromPicture);
+    };
+    const int w = std::min(shown.width(), covered.width());
+    const int h = std::min(shown.height(), covered.height());
+    const int extraW = covered.width() - w;
+    const int extraH = covered.height() - h;
+    draw(QRect(covered.topLeft(), QSize(w, h)), QRect(0, 0, w, h));
+    if (extraW > 0)
+        draw(QRect(covered.left() + w, covered.top(), extraW, h), QRect(w - 1, 0, 1, h));
+    if (extraH > 0)
+        draw(QRect(covered.left(), covered.top() + h, w, extraH), QRect(0, h - 1, w, 1));
+    if (extraW > 0 && extraH > 0)
+        draw(QRect(covered.left() + w, covered.top() + h, extraW, extraH),
+             QRect(w - 1, h - 1, 1, 1));
 }
 
 } // namespace platform

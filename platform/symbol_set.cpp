@@ -8,11 +8,13 @@
 #include "platform/emf_records.h"
 #include "platform/picture.h"
 #include "platform/regular_file.h"
+#include "platform/translations.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <algorithm>
+#include <cstdint>
 #include <future>
 #include <mutex>
 #include <new>
@@ -26,18 +28,28 @@ QString symbolFileName(int index) {
     return QStringLiteral("%1.emf").arg(index);
 }
 
-// The bytes of a symbol picture when the file can be read and its records
-// pass the walk; nothing when it cannot, and then the picture ends the set.
-std::optional<QByteArray> readAcceptedPicture(const QString &name) {
+// A symbol picture that can be read and whose records pass the walk: its
+// bytes and what drawing it costs.
+struct AcceptedPicture {
+    QByteArray bytes;
+    std::uint64_t work = 0;
+};
+
+// Nothing when the file cannot be read or is refused, and then the picture
+// ends the set.
+std::optional<AcceptedPicture> readAcceptedPicture(const QString &name) {
     try {
         QFile file;
         if (!openRegularFile(file, name).isEmpty() || file.size() > kMaxPictureFileBytes)
             return std::nullopt;
         // One byte more than the size shows a file that grew meanwhile.
         QByteArray bytes = file.read(file.size() + 1);
-        if (bytes.size() > kMaxPictureFileBytes || !checkEmfRecords(bytes).layout)
+        if (bytes.size() > kMaxPictureFileBytes)
             return std::nullopt;
-        return bytes;
+        const EmfCheck check = checkEmfRecords(bytes);
+        if (!check.layout)
+            return std::nullopt;
+        return AcceptedPicture{std::move(bytes), check.layout->work};
     } catch (const std::bad_alloc &) {
         return std::nullopt;
     }
@@ -90,12 +102,23 @@ private:
                 if (stopped_ || next_ >= game::maxSymbols)
                     return;
                 index = next_;
-                std::optional<QByteArray> accepted = readAcceptedPicture(symbolFileName(index));
+                std::optional<AcceptedPicture> accepted =
+                    readAcceptedPicture(symbolFileName(index));
                 if (!accepted) {
                     stopped_ = true;
                     return;
                 }
-                bytes = std::move(*accepted);
+                // Each picture within the budget of one, the set within its
+                // own: fifty costly pictures would take the game minutes.
+                setWork_ += accepted->work;
+                if (setWork_ > kSymbolSetWorkBudget) {
+                    loads_[static_cast<std::size_t>(index)].error =
+                        translate("picture", "this picture and the symbol pictures before it "
+                                             "are together too much work to draw");
+                    stopped_ = true;
+                    return;
+                }
+                bytes = std::move(accepted->bytes);
                 ++next_;
             }
             const auto k = static_cast<std::size_t>(index);
@@ -114,6 +137,7 @@ private:
     std::mutex mutex_;
     int next_ = 0;
     bool stopped_ = false;
+    std::uint64_t setWork_ = 0;
     // Each entry written by one worker only.
     std::vector<PictureLoad> loads_;
     std::vector<QImage> canvases_;

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "platform/emf_records.h"
+
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -21,6 +24,12 @@ struct SymbolSet {
     // The animation frames of the canvases, when the set was started early.
     std::vector<QImage> frames;
 };
+
+// What the whole set may cost to draw, in the picture loader's work units
+// (emf_records.h): twice what one picture may. The game's own fifty symbols
+// cost a few hundred thousand; a set beyond it ends at the picture that
+// passes it.
+inline constexpr std::uint64_t kSymbolSetWorkBudget = 2 * kPictureWorkBudget;
 
 // Starts loading the symbol set of the current folder on threads of its
 // own and returns at once, so that the pictures are converted while the

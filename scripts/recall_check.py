@@ -232,36 +232,73 @@ def check_statistics(app, win, seen, par, symbols):
           a.fresh(chart).description if chart else "no chart")
 
 
+PAY_TABLE = " " * 61 + "PAY OUT TABLES AND RULES"
+
+
 def shoot(title, path):
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"],
                            capture_output=True, text=True).stdout.split()
     if not found:
         return False
     return subprocess.run(["import", "-window", found[0], "-strip", path]).returncode == 0
 
 
-def take_pictures(app, win, folder):
-    """Pictures of the two windows for the README: the recall on its newest
-    spin that paid, if any, and the statistics."""
-    recall = open_view(app, win, "game recall", "game recall")
-    if recall is None:
-        return check("pictures: the recall opens", False)
-    view = a.Window(recall)
-    previous = view.button("previous")
-    while RECALL.match(a.fresh(recall).description).group(7) == "0" and a.enabled(previous):
-        before = a.fresh(recall).description
-        a.press(previous)
-        a.wait_for(lambda: a.fresh(recall).description != before, 5)
-    time.sleep(0.5)
-    shot = shoot("REELORA - game recall", os.path.join(folder, "recall.png"))
-    a.request_close("REELORA - game recall")
-    a.wait_for(lambda: not a.showing(recall), 5)
-    stats = open_view(app, win, "session statistics", "session statistics")
-    time.sleep(0.5)
-    shot = shot and stats is not None and shoot("REELORA - session statistics",
-                                                os.path.join(folder, "statistics.png"))
-    a.request_close("REELORA - session statistics")
-    return check(f"pictures of the recall and the statistics written to {folder}", shot)
+def play_until_a_win(win, spins):
+    """Plays at least the given number of spins on nine lines, one direction,
+    and goes on until one pays; True once the last spin paid."""
+    win.refresh()
+    a.press(win.button("9 lines"))
+    a.press(win.button("1 credits per line"))
+    for number in range(1, 200):
+        win.refresh()
+        spin = win.button("SPIN")
+        a.press(spin)
+        if not a.wait_for(lambda: not a.enabled(spin), 5) or \
+                not a.wait_for(lambda: a.enabled(spin), 60, 0.1):
+            return False
+        win.refresh()
+        if number >= spins and a.text_of(win.meter("credits paid")) not in ("0", ""):
+            return True
+    return False
+
+
+def take_pictures(game_dir, env, log, folder):
+    """The pictures of docs/ for the README and the AppStream page, of a
+    game of its own: the main window just after a win with its lines drawn,
+    the pay table, the recall on that win, and the statistics."""
+    game, app, win = start_game(game_dir, env, log)
+    try:
+        if not check("pictures: the game starts", win is not None):
+            return False
+        if not check("pictures: a spin on nine lines wins", play_until_a_win(win, 12)):
+            return False
+        time.sleep(0.5)
+        shots = [shoot("REELORA", os.path.join(folder, "main.png"))]
+        a.give_input_focus()
+        a.key("ctrl+p")
+        shown = a.wait_for(lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", f"^{PAY_TABLE}$"],
+            capture_output=True).returncode == 0, 10, 0.1)
+        time.sleep(0.5)
+        shots.append(shown and shoot(PAY_TABLE, os.path.join(folder, "paytable.png")))
+        a.request_close(PAY_TABLE)
+        a.wait_for(lambda: False, 0.5)
+        recall = open_view(app, win, "game recall", "game recall")
+        time.sleep(0.5)
+        shots.append(recall is not None and shoot("REELORA - game recall",
+                                                  os.path.join(folder, "recall.png")))
+        a.request_close("REELORA - game recall")
+        if recall is not None:
+            a.wait_for(lambda: not a.showing(recall), 5)
+        stats = open_view(app, win, "session statistics", "session statistics")
+        time.sleep(0.5)
+        shots.append(stats is not None and shoot("REELORA - session statistics",
+                                                 os.path.join(folder, "statistics.png")))
+        a.request_close("REELORA - session statistics")
+        return check(f"pictures of the game after a win, the pay table, the recall and the "
+                     f"statistics written to {folder}", all(shots), f"{shots}")
+    finally:
+        stop_game(game)
 
 
 def main():
@@ -270,7 +307,7 @@ def main():
     parser.add_argument("--data-home", required=True)
     parser.add_argument("--par", required=True)
     parser.add_argument("--log", required=True)
-    parser.add_argument("--pictures", help="folder for pictures of the two windows")
+    parser.add_argument("--pictures", help="folder for the pictures of docs/")
     args = parser.parse_args()
 
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
@@ -300,8 +337,6 @@ def main():
             return
         first = check_recall("first game", read_recall(app, win), seen)
         check_statistics(app, win, seen, args.par, maxsymbol + 1)
-        if args.pictures:
-            take_pictures(app, win, args.pictures)
         stop_game(game)
         check("the recall file is in the player's data folder", os.path.exists(recall_file))
 
@@ -337,6 +372,12 @@ def main():
         check("the damage is told in one line on standard error", len(damage_lines) == 1,
               f"{damage_lines}")
         stop_game(game)
+        game = None
+
+        if args.pictures:
+            if os.path.exists(recall_file):
+                os.remove(recall_file)
+            take_pictures(args.game_dir, env, log, args.pictures)
     finally:
         for proc in (game, bus):
             terminate(proc)

@@ -96,6 +96,36 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (standardmäßig
     </message>
 </context>
 <context>
+    <name>DesktopConnection</name>
+    <message>
+        <source>%1 is &quot;%2&quot;</source>
+        <translation>%1 ist &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>cannot reach the graphical desktop to show the game on</source>
+        <translation>die grafische Oberfläche, auf der das Spiel erscheinen soll, ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>cannot reach the graphical desktop to show the game on (%1)</source>
+        <translation>die grafische Oberfläche, auf der das Spiel erscheinen soll, ist nicht erreichbar (%1)</translation>
+    </message>
+    <message>
+        <source>no graphical desktop to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>keine grafische Oberfläche, auf der das Spiel erscheinen kann: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
+    </message>
+</context>
+<context>
+    <name>RecallStore</name>
+    <message>
+        <source>Spins are not being kept in the game recall: its file %1 cannot be read (%2), and it cannot be moved aside: %3.</source>
+        <translation>Die Runden werden nicht im Spielverlauf festgehalten: Seine Datei %1 kann nicht gelesen werden (%2) und lässt sich nicht beiseitelegen: %3.</translation>
+    </message>
+    <message>
+        <source>The game recall could not be saved, so spins are not being kept: %1. The game goes on.</source>
+        <translation>Der Spielverlauf konnte nicht gespeichert werden, daher werden die Runden nicht festgehalten: %1. Das Spiel geht weiter.</translation>
+    </message>
+</context>
+<context>
     <name>RecalledReels</name>
     <message>
         <source>paylines</source>
@@ -127,6 +157,69 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (standardmäßig
     <message>
         <source>type your name, then Enter</source>
         <translation>Namen eingeben, dann Enter</translation>
+    </message>
+</context>
+<context>
+    <name>file</name>
+    <message>
+        <source>Cannot open</source>
+        <translation>Fehler beim Öffnen von</translation>
+    </message>
+    <message>
+        <source>Cannot read</source>
+        <translation>Fehler beim Lesen von</translation>
+    </message>
+    <message>
+        <source>Cannot write</source>
+        <translation>Fehler beim Schreiben von</translation>
+    </message>
+    <message>
+        <source>Cannot copy the old content of</source>
+        <translation>Fehler beim Kopieren des alten Inhalts von</translation>
+    </message>
+    <message>
+        <source>Cannot set the permissions of</source>
+        <translation>Fehler beim Setzen der Zugriffsrechte von</translation>
+    </message>
+    <message>
+        <source>Cannot set the owner of</source>
+        <translation>Fehler beim Setzen des Eigentümers von</translation>
+    </message>
+    <message>
+        <source>Cannot replace</source>
+        <translation>Fehler beim Ersetzen von</translation>
+    </message>
+    <message>
+        <source>Cannot delete</source>
+        <translation>Fehler beim Löschen von</translation>
+    </message>
+    <message>
+        <source>permission denied (the file or its folder is read-only)</source>
+        <translation>Zugriff verweigert (die Datei oder ihr Ordner ist schreibgeschützt)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>das ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>das Speicherkontingent ist aufgebraucht</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder</source>
+        <translation>Fehler beim Anlegen des Ordners</translation>
+    </message>
+    <message>
+        <source>read-only file system (the disk is mounted read-only)</source>
+        <translation>schreibgeschütztes Dateisystem (der Datenträger ist nur lesbar eingehängt)</translation>
+    </message>
+    <message>
+        <source>no space left on the disk (the disk is full)</source>
+        <translation>kein Platz mehr auf dem Datenträger (der Datenträger ist voll)</translation>
     </message>
 </context>
 <context>
@@ -319,6 +412,34 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (standardmäßig
     <message>
         <source>the JPEG picture repeats its scans more often than any encoder writes them</source>
         <translation>das JPEG-Bild wiederholt seine Scans öfter, als ein Encoder sie je schreibt</translation>
+    </message>
+    <message>
+        <source>this picture and the symbol pictures before it are together too much work to draw</source>
+        <translation>dieses Bild und die Symbolbilder davor sind zusammen zu viel Arbeit zum Zeichnen</translation>
+    </message>
+    <message>
+        <source>the PNG picture has no PNG signature</source>
+        <translation>das PNG-Bild hat keine PNG-Signatur</translation>
+    </message>
+    <message>
+        <source>the PNG picture is truncated</source>
+        <translation>das PNG-Bild ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the PNG picture holds corrupt data</source>
+        <translation>das PNG-Bild enthält beschädigte Daten</translation>
+    </message>
+    <message>
+        <source>the PNG picture does not start with its header</source>
+        <translation>das PNG-Bild beginnt nicht mit seinem Kopf</translation>
+    </message>
+    <message>
+        <source>the PNG picture has a malformed header</source>
+        <translation>das PNG-Bild hat einen fehlerhaften Kopf</translation>
+    </message>
+    <message>
+        <source>the PNG picture carries more compressed text than it may, or damaged text</source>
+        <translation>das PNG-Bild trägt mehr komprimierten Text, als es darf, oder beschädigten Text</translation>
     </message>
     <message>
         <source>the file is too short for an EMF header</source>

@@ -96,6 +96,36 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (por defecto
     </message>
 </context>
 <context>
+    <name>DesktopConnection</name>
+    <message>
+        <source>%1 is &quot;%2&quot;</source>
+        <translation>%1 es &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>cannot reach the graphical desktop to show the game on</source>
+        <translation>no se puede acceder al escritorio gráfico en el que mostrar el juego</translation>
+    </message>
+    <message>
+        <source>cannot reach the graphical desktop to show the game on (%1)</source>
+        <translation>no se puede acceder al escritorio gráfico en el que mostrar el juego (%1)</translation>
+    </message>
+    <message>
+        <source>no graphical desktop to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>no hay ningún escritorio gráfico en el que mostrar el juego: no está definida ni DISPLAY ni WAYLAND_DISPLAY</translation>
+    </message>
+</context>
+<context>
+    <name>RecallStore</name>
+    <message>
+        <source>Spins are not being kept in the game recall: its file %1 cannot be read (%2), and it cannot be moved aside: %3.</source>
+        <translation>Las tiradas no se están guardando en el historial de tiradas: su archivo %1 no se puede leer (%2) ni apartar: %3.</translation>
+    </message>
+    <message>
+        <source>The game recall could not be saved, so spins are not being kept: %1. The game goes on.</source>
+        <translation>No se ha podido guardar el historial de tiradas, así que las tiradas no se están guardando: %1. El juego continúa.</translation>
+    </message>
+</context>
+<context>
     <name>RecalledReels</name>
     <message>
         <source>paylines</source>
@@ -127,6 +157,69 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (por defecto
     <message>
         <source>type your name, then Enter</source>
         <translation>escribe tu nombre y pulsa Intro</translation>
+    </message>
+</context>
+<context>
+    <name>file</name>
+    <message>
+        <source>Cannot open</source>
+        <translation>No se puede abrir</translation>
+    </message>
+    <message>
+        <source>Cannot read</source>
+        <translation>No se puede leer</translation>
+    </message>
+    <message>
+        <source>Cannot write</source>
+        <translation>No se puede escribir</translation>
+    </message>
+    <message>
+        <source>Cannot copy the old content of</source>
+        <translation>No se puede copiar el contenido anterior de</translation>
+    </message>
+    <message>
+        <source>Cannot set the permissions of</source>
+        <translation>No se pueden ajustar los permisos de</translation>
+    </message>
+    <message>
+        <source>Cannot set the owner of</source>
+        <translation>No se puede ajustar el propietario de</translation>
+    </message>
+    <message>
+        <source>Cannot replace</source>
+        <translation>No se puede reemplazar</translation>
+    </message>
+    <message>
+        <source>Cannot delete</source>
+        <translation>No se puede borrar</translation>
+    </message>
+    <message>
+        <source>permission denied (the file or its folder is read-only)</source>
+        <translation>permiso denegado (el archivo o su carpeta son de solo lectura)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>la cuota de disco está agotada</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder</source>
+        <translation>No se puede crear la carpeta</translation>
+    </message>
+    <message>
+        <source>read-only file system (the disk is mounted read-only)</source>
+        <translation>sistema de archivos de solo lectura (el disco está montado como solo lectura)</translation>
+    </message>
+    <message>
+        <source>no space left on the disk (the disk is full)</source>
+        <translation>no queda espacio en el disco (el disco está lleno)</translation>
     </message>
 </context>
 <context>
@@ -319,6 +412,34 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (por defecto
     <message>
         <source>the JPEG picture repeats its scans more often than any encoder writes them</source>
         <translation>la imagen JPEG repite sus pasadas más veces de las que escribe cualquier codificador</translation>
+    </message>
+    <message>
+        <source>this picture and the symbol pictures before it are together too much work to draw</source>
+        <translation>esta imagen y las imágenes de símbolos anteriores son juntas demasiado trabajo para dibujar</translation>
+    </message>
+    <message>
+        <source>the PNG picture has no PNG signature</source>
+        <translation>la imagen PNG no tiene firma PNG</translation>
+    </message>
+    <message>
+        <source>the PNG picture is truncated</source>
+        <translation>la imagen PNG está truncada</translation>
+    </message>
+    <message>
+        <source>the PNG picture holds corrupt data</source>
+        <translation>la imagen PNG contiene datos dañados</translation>
+    </message>
+    <message>
+        <source>the PNG picture does not start with its header</source>
+        <translation>la imagen PNG no empieza por su cabecera</translation>
+    </message>
+    <message>
+        <source>the PNG picture has a malformed header</source>
+        <translation>la imagen PNG tiene una cabecera mal formada</translation>
+    </message>
+    <message>
+        <source>the PNG picture carries more compressed text than it may, or damaged text</source>
+        <translation>la imagen PNG lleva más texto comprimido del permitido, o texto dañado</translation>
     </message>
     <message>
         <source>the file is too short for an EMF header</source>

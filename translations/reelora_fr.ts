@@ -96,6 +96,36 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (par défaut
     </message>
 </context>
 <context>
+    <name>DesktopConnection</name>
+    <message>
+        <source>%1 is &quot;%2&quot;</source>
+        <translation>%1 vaut &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>cannot reach the graphical desktop to show the game on</source>
+        <translation>impossible de joindre le bureau graphique sur lequel afficher le jeu</translation>
+    </message>
+    <message>
+        <source>cannot reach the graphical desktop to show the game on (%1)</source>
+        <translation>impossible de joindre le bureau graphique sur lequel afficher le jeu (%1)</translation>
+    </message>
+    <message>
+        <source>no graphical desktop to show the game on: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>aucun bureau graphique sur lequel afficher le jeu&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n’est défini</translation>
+    </message>
+</context>
+<context>
+    <name>RecallStore</name>
+    <message>
+        <source>Spins are not being kept in the game recall: its file %1 cannot be read (%2), and it cannot be moved aside: %3.</source>
+        <translation>Les tours ne sont pas conservés dans l’historique des tours&#xa0;: son fichier %1 ne peut pas être lu (%2) ni être mis de côté&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>The game recall could not be saved, so spins are not being kept: %1. The game goes on.</source>
+        <translation>L’historique des tours n’a pas pu être enregistré, les tours ne sont donc pas conservés&#xa0;: %1. La partie continue.</translation>
+    </message>
+</context>
+<context>
     <name>RecalledReels</name>
     <message>
         <source>paylines</source>
@@ -127,6 +157,69 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (par défaut
     <message>
         <source>type your name, then Enter</source>
         <translation>tapez votre nom, puis Entrée</translation>
+    </message>
+</context>
+<context>
+    <name>file</name>
+    <message>
+        <source>Cannot open</source>
+        <translation>Impossible d&apos;ouvrir</translation>
+    </message>
+    <message>
+        <source>Cannot read</source>
+        <translation>Impossible de lire</translation>
+    </message>
+    <message>
+        <source>Cannot write</source>
+        <translation>Impossible d&apos;écrire</translation>
+    </message>
+    <message>
+        <source>Cannot copy the old content of</source>
+        <translation>Impossible de copier l&apos;ancien contenu de</translation>
+    </message>
+    <message>
+        <source>Cannot set the permissions of</source>
+        <translation>Impossible de régler les droits de</translation>
+    </message>
+    <message>
+        <source>Cannot set the owner of</source>
+        <translation>Impossible de régler le propriétaire de</translation>
+    </message>
+    <message>
+        <source>Cannot replace</source>
+        <translation>Impossible de remplacer</translation>
+    </message>
+    <message>
+        <source>Cannot delete</source>
+        <translation>Impossible de supprimer</translation>
+    </message>
+    <message>
+        <source>permission denied (the file or its folder is read-only)</source>
+        <translation>permission refusée (le fichier ou son dossier est en lecture seule)</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>le quota de disque est épuisé</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 &quot;%2&quot;&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder</source>
+        <translation>Impossible de créer le dossier</translation>
+    </message>
+    <message>
+        <source>read-only file system (the disk is mounted read-only)</source>
+        <translation>système de fichiers en lecture seule (le disque est monté en lecture seule)</translation>
+    </message>
+    <message>
+        <source>no space left on the disk (the disk is full)</source>
+        <translation>plus de place sur le disque (le disque est plein)</translation>
     </message>
 </context>
 <context>
@@ -319,6 +412,34 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (par défaut
     <message>
         <source>the JPEG picture repeats its scans more often than any encoder writes them</source>
         <translation>l&apos;image JPEG répète ses passes plus souvent qu&apos;aucun encodeur ne les écrit</translation>
+    </message>
+    <message>
+        <source>this picture and the symbol pictures before it are together too much work to draw</source>
+        <translation>cette image et les images de symboles qui la précèdent demandent ensemble trop de travail à dessiner</translation>
+    </message>
+    <message>
+        <source>the PNG picture has no PNG signature</source>
+        <translation>l&apos;image PNG n&apos;a pas de signature PNG</translation>
+    </message>
+    <message>
+        <source>the PNG picture is truncated</source>
+        <translation>l&apos;image PNG est tronquée</translation>
+    </message>
+    <message>
+        <source>the PNG picture holds corrupt data</source>
+        <translation>l&apos;image PNG contient des données corrompues</translation>
+    </message>
+    <message>
+        <source>the PNG picture does not start with its header</source>
+        <translation>l&apos;image PNG ne commence pas par son en-tête</translation>
+    </message>
+    <message>
+        <source>the PNG picture has a malformed header</source>
+        <translation>l&apos;image PNG a un en-tête mal formé</translation>
+    </message>
+    <message>
+        <source>the PNG picture carries more compressed text than it may, or damaged text</source>
+        <translation>l&apos;image PNG porte plus de texte compressé qu&apos;elle ne le peut, ou du texte endommagé</translation>
     </message>
     <message>
         <source>the file is too short for an EMF header</source>

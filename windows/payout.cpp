@@ -7,7 +7,9 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QShowEvent>
+#include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -188,14 +190,34 @@ void payout::printColourHeadings() {
         surface_->print(line, true);
         return;
     }
+    // A heading too long even at the smallest size goes on over more lines
+    // of its column, and the rule below moves down under them.
+    double below = QFontMetrics(designed, &surface_->image()).height();
     for (int count = 3; count <= 5; ++count) {
         const QString heading = colourHeading(count);
-        surface_->setPrintPosition(textIndent + (count - 3) * column, 0);
-        surface_->setPrintFont(
-            platform::fittingFont(designed, heading, column, &surface_->image()));
-        surface_->print(heading, false);
+        const QFont font = platform::fittingFont(designed, heading, column, &surface_->image());
+        const QFontMetricsF fitted(font, &surface_->image());
+        // Every line keeps the heading's leading blank, under which the
+        // figures' own leading blank stands.
+        const QString blank(QLatin1Char(' '));
+        QStringList lines{blank};
+        for (const QString &word : heading.trimmed().split(QLatin1Char(' '))) {
+            const QString longer =
+                lines.back() == blank ? lines.back() + word : lines.back() + blank + word;
+            if (lines.back() != blank && fitted.horizontalAdvance(longer) > column)
+                lines << blank + word;
+            else
+                lines.back() = longer;
+        }
+        surface_->setPrintFont(font);
+        double y = 0;
+        for (const QString &line : lines) {
+            surface_->setPrintPosition(textIndent + (count - 3) * column, y);
+            surface_->print(line, false);
+            y += QFontMetrics(font, &surface_->image()).height();
+        }
+        below = std::max(below, y);
     }
-    // The next line begins where the designed heading's line would end.
     surface_->setPrintFont(designed);
-    surface_->setPrintPosition(0, QFontMetrics(designed, &surface_->image()).height());
+    surface_->setPrintPosition(0, below);
 }

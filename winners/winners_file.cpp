@@ -59,8 +59,10 @@ std::string localPath(const QString &path) {
 
 // A folder of its own, such as the player's data folder, is made when its
 // first file is.
-void makeFolderOf(const QString &path) {
-    QDir().mkpath(QFileInfo(QDir::current().absoluteFilePath(path)).absolutePath());
+platform::FileResult makeFolderOf(const QString &path) {
+    return platform::makeFolders(
+        QFile::encodeName(QFileInfo(QDir::current().absoluteFilePath(path)).absolutePath())
+            .toStdString());
 }
 
 QString &winnersFolder() {
@@ -165,9 +167,11 @@ SaveResult savewinners(const WinnersTable &winners, const QString &path,
                        const platform::ReplaceStepHook &replaceStep) {
     const QByteArray bytes = encodeWinners(winners);
     const std::vector<std::uint8_t> content(bytes.begin(), bytes.end());
-    makeFolderOf(path);
+    // Where the folder cannot be made, that is the reason to give, not the
+    // missing folder the file could then not be written in.
+    const platform::FileResult folder = makeFolderOf(path);
     const platform::FileResult written =
-        platform::overwriteStart(localPath(path), content, replaceStep);
+        folder.ok ? platform::overwriteStart(localPath(path), content, replaceStep) : folder;
     if (written.ok)
         return {true, {}};
     return {false, QCoreApplication::translate("winners", "The table of winners was not saved.\n%1")

@@ -3,6 +3,7 @@
 
 #include "game/par.h"
 #include "game/pay.h"
+#include "reelora_version.h"
 #include "tests/support/par_tool.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,20 @@ TEST(ParCommandLine, PayPrintsTheMultiplierAndTheWinCells) {
         EXPECT_EQ(run.exitCode, 0) << c.symbols;
         EXPECT_EQ(run.out, c.output) << c.symbols;
     }
+}
+
+TEST(ParCommandLine, HelpAndVersionAnswerAloneOnStandardOutput) {
+    const ToolRun version = runTool("--version", "2>/dev/null");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, std::string("reelora-par ") + reelora_build::version + "\n");
+    EXPECT_EQ(runTool("--version", "2>&1 >/dev/null").out, "");
+
+    const ToolRun help = runTool("--help", "2>/dev/null");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.rfind("usage: reelora-par", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("--version"), std::string::npos) << help.out;
+    // Anything after it is not a request for the version.
+    EXPECT_EQ(runTool("--version report").exitCode, 2);
 }
 
 TEST(ParCommandLine, BadArgumentsExitWithTwo) {

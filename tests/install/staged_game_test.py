@@ -108,7 +108,7 @@ def check_desktop_files(share):
     with open(os.path.join(share, "applications", entries[0]), encoding="utf-8") as stream:
         keys = dict(line.rstrip("\n").split("=", 1) for line in stream if "=" in line)
     check("the menu entry starts the installed game and shows its icon",
-          keys.get("Exec") == "reelora" and keys.get("Icon") == name, str(keys))
+          keys.get("Exec") == "/usr/games/reelora" and keys.get("Icon") == name, str(keys))
     icons = [f"hicolor/{size}x{size}/apps/{name}.png" for size in (16, 32, 48, 64, 128, 256)]
     icons.append(f"hicolor/scalable/apps/{name}.svg")
     missing = [icon for icon in icons if not os.path.isfile(os.path.join(share, "icons", icon))]
@@ -117,6 +117,21 @@ def check_desktop_files(share):
     metainfo = ET.parse(os.path.join(share, "metainfo", f"{name}.metainfo.xml")).getroot()
     check("the AppStream file names the same component and its menu entry",
           metainfo.findtext("id") == name and metainfo.findtext("launchable") == entries[0])
+    # Each screenshot is published under one base address as the file of the
+    # same name in docs/, and is a picture of the real game stored there.
+    docs = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs")
+    shots = [(shot.get("type"), shot.findtext("caption"), shot.findtext("image"))
+             for shot in metainfo.findall("screenshots/screenshot")]
+    bases = {url.rsplit("/", 1)[0] for _, _, url in shots if url}
+    missing = [url for _, _, url in shots
+               if not url or not os.path.isfile(os.path.join(docs, url.rsplit("/", 1)[-1]))]
+    check("the AppStream file shows at least two pictures of docs/, each with a caption, "
+          "from one base address",
+          len(shots) >= 2 and not missing and len(bases) == 1 and all(c for _, c, _ in shots),
+          f"{shots}; missing {missing}")
+    default = [url for kind, _, url in shots if kind == "default"]
+    check("the default picture is the game after a win",
+          len(default) == 1 and default[0].endswith("/main.png"), f"{default}")
     rating = metainfo.find("content_rating/content_attribute[@id='money-gambling']")
     check("the AppStream file rates play-money gambling as moderate",
           rating is not None and rating.text == "moderate")
@@ -135,6 +150,22 @@ def check_translations(share, staged_game):
                                capture_output=True, text=True)
         check(f"the staged game's help is in its language ({language})",
               shown.returncode == 0 and shown.stdout.startswith(first), shown.stdout[:60])
+    # A folder with a first picture and nothing else: the game says, in the
+    # player's language, which picture it lacks, from the picture threads
+    # that run before the application is made.
+    broken = tempfile.mkdtemp(prefix="reelora-broken.")
+    open(os.path.join(broken, "0.emf"), "wb").close()
+    for language, said in (("de", "Das Bild des Linienknopfs \"1.jpg\" kann nicht"),
+                           ("fr", "Impossible de charger l'image du bouton des lignes"),
+                           ("es", "No se puede cargar la imagen del botón de líneas"),
+                           ("C", "The picture of the lines button \"1.jpg\" cannot be loaded")):
+        shown = subprocess.run([staged_game], cwd=broken, capture_output=True, text=True, timeout=60,
+                               env=dict(env, LANG="C.UTF-8", LANGUAGE=language,
+                                        QT_QPA_PLATFORM="offscreen",
+                                        XDG_DATA_HOME=os.path.join(broken, "data")))
+        check(f"the staged game's messages are in its language ({language})",
+              shown.returncode != 0 and said in shown.stderr, shown.stderr[-300:])
+    shutil.rmtree(broken, ignore_errors=True)
 
 
 def main():
@@ -153,7 +184,17 @@ def main():
         if not check("the build installs into a staging folder", installed.returncode == 0,
                      installed.stderr):
             return
-        staged_game = os.path.join(stage, "usr/bin/reelora")
+        staged_game = os.path.join(stage, "usr/games/reelora")
+        check("the game is installed among the games, its tools among the commands",
+              os.path.isfile(staged_game) and not os.path.exists(os.path.join(stage, "usr/bin/reelora"))
+              and all(os.path.isfile(os.path.join(stage, "usr/bin", tool))
+                      for tool in ("reelora-par", "reelora-render")))
+        documents = ["usr/share/doc/reelora/" + f for f in ("README.md", "changelog.gz", "copyright")]
+        documents += ["usr/share/man/man6/reelora.6.gz", "usr/share/man/man1/reelora-par.1.gz",
+                      "usr/share/man/man1/reelora-render.1.gz"]
+        missing = [f for f in documents if not os.path.isfile(os.path.join(stage, f))]
+        check("the README, the changelog, the copyright and the manual pages are installed",
+              not missing, ", ".join(missing))
         check_desktop_files(os.path.join(stage, "usr/share"))
         check_translations(os.path.join(stage, "usr/share"), staged_game)
         before = snapshot(stage)

@@ -80,8 +80,12 @@ def visible_main_window(env):
 
 def start_xvfb():
     read, write = os.pipe()
+    # -noreset: the server resets when its last client leaves, as the probe
+    # below does just before the game connects, which is refused during the
+    # reset.
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+                             "-nolisten", "tcp", "-noreset"], pass_fds=(write,),
+                            stderr=subprocess.DEVNULL)
     os.close(write)
     number = b""
     while not number.endswith(b"\n"):
@@ -160,12 +164,18 @@ def main():
 
     def run_on_own_display(plan):
         run, spin, run_rng = plan
-        xvfb, display = start_xvfb()
-        try:
-            return run, spin, one_run(game_dir, display, spin, run_rng, args.max_wait)
-        finally:
-            xvfb.terminate()
-            xvfb.wait()
+        # A start that cannot reach its display says nothing about closes;
+        # it is tried again on a fresh one.
+        for attempt in range(3):
+            xvfb, display = start_xvfb()
+            try:
+                problem = one_run(game_dir, display, spin, run_rng, args.max_wait)
+            finally:
+                xvfb.terminate()
+                xvfb.wait()
+            if not (problem and "could not connect to display" in problem):
+                break
+        return run, spin, problem
 
     lost = 0
     try:

@@ -12,6 +12,9 @@ find_package(ZLIB REQUIRED)
 target_link_libraries(reelora_picture_tests PRIVATE
   reelora_platform reelora_qt_test_main Qt6::Svg GTest::gtest JPEG::JPEG ZLIB::ZLIB)
 target_compile_definitions(reelora_picture_tests PRIVATE
-  REELORA_RENDER_TOOL="$<TARGET_FILE:reelora-render>")
+  REELORA_RENDER_TOOL="$<TARGET_FILE:reelora-render>" REELORA_VERSION="${PROJECT_VERSION}")
+if(REELORA_SANITIZE)
+  target_compile_definitions(reelora_picture_tests PRIVATE REELORA_SANITIZED)
+endif()
 add_dependencies(reelora_picture_tests reelora-render)
 gtest_discover_tests(reelora_picture_tests DISCOVERY_MODE PRE_TEST)

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 const QString kFixtures = QStringLiteral(REELORA_FIXTURES_DIR "/emf/");
@@ -16,14 +19,18 @@ const QString kFixtures = QStringLiteral(REELORA_FIXTURES_DIR "/emf/");
 struct ToolRun {
     int exitCode = -1;
     QString errors;
+    QString output;
 };
 
-ToolRun render(const QStringList &arguments) {
+ToolRun render(const QStringList &arguments,
+               const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(REELORA_RENDER_TOOL), arguments);
     EXPECT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    return ToolRun{process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
+    return ToolRun{process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError()),
+                   QString::fromLocal8Bit(process.readAllStandardOutput())};
 }
 
 class RenderTool : public ::testing::Test {
@@ -39,6 +46,28 @@ protected:
 };
 
 } // namespace
+
+TEST_F(RenderTool, HelpAndVersionAnswerWithoutAWordFromTheToolkit) {
+    // Without a runtime folder Qt would warn about it once started; and
+    // without a platform chosen, the tool picks its own.
+    QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
+    bare.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    bare.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    const ToolRun version = render({QStringLiteral("--version")}, bare);
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output, QStringLiteral("reelora-render %1\n").arg(REELORA_VERSION));
+    EXPECT_EQ(version.errors, QString());
+    for (const char *help : {"--help", "-h"}) {
+        const ToolRun run = render({QString::fromLatin1(help)}, bare);
+        EXPECT_EQ(run.exitCode, 0) << help;
+        EXPECT_TRUE(run.output.startsWith(QStringLiteral("usage: reelora-render"))) << help;
+        EXPECT_EQ(run.errors, QString()) << help;
+    }
+    const ToolRun wrong = render({QStringLiteral("--frobnicate")}, bare);
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_EQ(wrong.errors.section(QLatin1Char('\n'), 0, 0),
+              QStringLiteral("reelora-render: unknown option --frobnicate"));
+}
 
 TEST_F(RenderTool, WritesWhatTheGameDrawsIntoASymbolCanvas) {
     for (const char *name : {"gradient", "paths", "shapes", "text"}) {
@@ -143,4 +172,47 @@ TEST_F(RenderTool, BadArgumentsGiveTheUsage) {
         EXPECT_TRUE(run.errors.contains("usage: reelora-render")) << run.errors.toStdString();
     }
     EXPECT_FALSE(QFile::exists(path("a.png")));
+}
+
+// The converter does not check its allocations. With the address space
+// limited at every level from too little to start the conversion to enough
+// for it, the tool draws the picture or says there is not enough memory;
+// it never crashes.
+TEST_F(RenderTool, TooLittleMemoryForAConversionIsAFailedLoadNotACrash) {
+#if defined(REELORA_SANITIZED)
+    GTEST_SKIP() << "the sanitizers reserve more address space than any limit lets through";
+#else
+    // 700 saved states, each holding a copy of a 2,000-point clip path:
+    // inside the budget, and a hundred megabytes at the converter's peak.
+    emftest::EmfBuilder b(QRect(0, 0, 72, 72), QSize(73, 73));
+    std::vector<std::uint32_t> polygon = {0, 0, 72, 72, 2000};
+    for (std::uint32_t i = 0; i < 2000; ++i)
+        polygon.push_back(i % 73 | ((i * 31) % 73) << 16);
+    b.record(59, {}).record(86, polygon).record(60, {}).record(67, {5});
+    for (int i = 0; i < 700; ++i)
+        b.record(33, {});
+    const QString in = write("states.emf", b.solidBrush(1, Qt::red).select(1).endOfFile().finish());
+    int drawn = 0, refused = 0;
+    for (int megabytes = 60; megabytes <= 600; megabytes += 20) {
+        QProcess process;
+        process.start(
+            QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"),
+             QStringLiteral("ulimit -v %1; exec \"$0\" \"$1\" \"$2\"").arg(megabytes * 1024),
+             QStringLiteral(REELORA_RENDER_TOOL), in, path("out.png")});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+        ASSERT_EQ(process.exitStatus(), QProcess::NormalExit) << megabytes << " MB";
+        if (process.exitCode() == 0) {
+            ++drawn;
+            continue;
+        }
+        // Below some limit Qt itself cannot start; above it the load fails
+        // with a reason.
+        if (errors.contains(QStringLiteral("not enough memory")))
+            ++refused;
+    }
+    EXPECT_GT(drawn, 0);
+    EXPECT_GT(refused, 0);
+#endif
 }

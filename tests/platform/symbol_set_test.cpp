@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/symbol_set.h"
 
+#include "emf_builder.h"
 #include "platform/picture.h"
 
 #include <QDir>
@@ -14,6 +15,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -111,6 +114,38 @@ TEST(SymbolSet, EndsAtTheFirstPictureThatFailsAndOpensNoFileAboveIt) {
         }
         QDir::setCurrent(previous);
     }
+}
+
+// Fifty pictures each inside the budget of one picture would together take
+// the game minutes: the set ends at the picture that passes the set's own
+// budget, and says so.
+TEST(SymbolSet, EndsWhereThePicturesTogetherAreTooMuchWork) {
+    // 600 saved states, each holding a copy of a 2,000-point clip path.
+    emftest::EmfBuilder b(QRect(0, 0, 72, 72), QSize(73, 73));
+    std::vector<std::uint32_t> polygon = {0, 0, 72, 72, 2000};
+    for (std::uint32_t i = 0; i < 2000; ++i)
+        polygon.push_back(i % 73 | ((i * 31) % 73) << 16);
+    b.record(59, {}).record(86, polygon).record(60, {}).record(67, {5});
+    for (int i = 0; i < 600; ++i)
+        b.record(33, {});
+    const QByteArray costly = b.solidBrush(1, Qt::red).select(1).endOfFile().finish();
+    ASSERT_TRUE(platform::loadEmf(costly).image);
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (int i = 0; i < 50; ++i) {
+        QFile copy(folder.filePath(QStringLiteral("%1.emf").arg(i)));
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write(costly);
+    }
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const platform::SymbolSet set = platform::takeSymbolSet();
+    QDir::setCurrent(previous);
+    // Each costs about 1.2 million units: two fit in the set's 3 million.
+    EXPECT_EQ(set.canvases.size(), 2u);
+    EXPECT_EQ(set.failedIndex, 2);
+    EXPECT_TRUE(set.failure.contains(QStringLiteral("too much work"))) << set.failure.toStdString();
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include "recall/recall_file.h"
 #include "tests/support/fifo.h"
 #include "tests/support/replace_steps.h"
+#include "tests/support/unprivileged.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,18 +108,33 @@ TEST_F(RecallFile, DamagedFileIsKeptAsideAndTheRecallStartsEmpty) {
 
 // A save that fails at any step leaves the recall as it was before the
 // spin or with the spin added, and no stray file.
+// A FIFO in the file's place is neither waited on nor written through: read,
+// it is set aside like any file the recall cannot use, and a save that
+// meets one refuses it.
 TEST_F(RecallFile, AFifoInItsPlaceIsReportedWithoutWaiting) {
     ASSERT_TRUE(testsupport::makeFifo(file()));
     LoadedRecall loaded;
-    QString saved;
+    QString savedAfterLoad;
+    QString savedOverFifo;
     EXPECT_TRUE(testsupport::returnsWithoutWaiting(file(), [&] {
         loaded = loadRecall(file());
-        saved = saveRecall(game::Recall{spinPaying(2)}, file());
+        savedAfterLoad = saveRecall(game::Recall{spinPaying(2)}, file());
     }));
     EXPECT_TRUE(loaded.recall.empty());
     EXPECT_TRUE(loaded.problem.contains("recall.dat")) << loaded.problem.toStdString();
     EXPECT_TRUE(loaded.problem.contains("not a plain file")) << loaded.problem.toStdString();
-    EXPECT_TRUE(saved.contains("not a plain file")) << saved.toStdString();
+    EXPECT_TRUE(loaded.problem.contains("recall.dat.bad")) << loaded.problem.toStdString();
+    struct stat aside {};
+    ASSERT_EQ(::lstat(QFile::encodeName(this->aside()).constData(), &aside), 0);
+    EXPECT_TRUE(S_ISFIFO(aside.st_mode));
+    EXPECT_TRUE(savedAfterLoad.isEmpty()) << savedAfterLoad.toStdString();
+    EXPECT_EQ(loadRecall(file()).recall, game::Recall{spinPaying(2)});
+
+    ASSERT_TRUE(QFile::remove(file()));
+    ASSERT_TRUE(testsupport::makeFifo(file()));
+    EXPECT_TRUE(testsupport::returnsWithoutWaiting(
+        file(), [&] { savedOverFifo = saveRecall(game::Recall{spinPaying(3)}, file()); }));
+    EXPECT_TRUE(savedOverFifo.contains("not a plain file")) << savedOverFifo.toStdString();
 }
 
 TEST_F(RecallFile, AFailedSaveLeavesTheOldRecallOrTheNew) {
@@ -169,6 +187,178 @@ TEST_F(RecallFile, AFolderThatCannotBeWrittenIsReportedOnce) {
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     // The game goes on recalling what it played.
     EXPECT_EQ(store.recall(), (game::Recall{spinPaying(2), spinPaying(1)}));
+}
+
+// Whatever stands in the file's place that cannot be opened as a file is
+// set aside like a damaged file: one line says so, the recall starts empty
+// and the next spin is kept again.
+TEST_F(RecallFile, AFolderInPlaceOfTheFileIsSetAsideAndSpinsAreKeptAgain) {
+    for (const bool olderAside : {false, true}) {
+        SCOPED_TRACE(olderAside);
+        QFile::remove(aside());
+        if (olderAside)
+            writeBytes(aside(), "an older damaged file");
+        ASSERT_TRUE(QDir().mkpath(file() + "/inside"));
+        RecallStore store(file());
+        int told = 0;
+        store.setTellPlayer([&](const QString &) { ++told; });
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(store.recall().empty());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(said.rfind("reelora: ", 0), 0u) << said;
+        EXPECT_NE(said.find("folder"), std::string::npos) << said;
+        EXPECT_NE(said.find("recall.dat.bad"), std::string::npos) << said;
+        EXPECT_TRUE(QFileInfo(aside() + "/inside").isDir());
+
+        store.record(spinPaying(4));
+        EXPECT_EQ(told, 0);
+        EXPECT_EQ(loadRecall(file()).recall, game::Recall{spinPaying(4)});
+        ASSERT_TRUE(QDir(aside()).removeRecursively());
+        QFile::remove(file());
+    }
+}
+
+// A save that fails names the system's reason, on standard error and, once,
+// to the player; the spins go on being recalled and saved again.
+TEST_F(RecallFile, AFailedSaveNamesTheSystemsReasonAndIsToldOnce) {
+    const struct {
+        int error;
+        const char *reason;
+    } cases[] = {
+        {EACCES, "permission denied"},
+        {ENOSPC, "no space left"},
+        {EROFS, "read-only file system"},
+    };
+    for (const auto &c : cases) {
+        for (const ReplaceStep failing : {ReplaceStep::openOld, ReplaceStep::createTemporary,
+                                          ReplaceStep::write, ReplaceStep::rename}) {
+            SCOPED_TRACE(std::string(c.reason) + " at step " +
+                         std::to_string(static_cast<int>(failing)));
+            QFile::remove(file());
+            const QString problem = saveRecall({spinPaying(1)}, file(), [&](ReplaceStep step) {
+                return step == failing ? c.error : 0;
+            });
+            EXPECT_TRUE(problem.contains(c.reason)) << problem.toStdString();
+
+            bool broken = true;
+            RecallStore store(
+                file(), [&](ReplaceStep step) { return broken && step == failing ? c.error : 0; });
+            QStringList told;
+            store.setTellPlayer([&](const QString &sentence) { told << sentence; });
+            store.record(spinPaying(1));
+            store.record(spinPaying(2));
+            ASSERT_EQ(told.size(), 1);
+            EXPECT_TRUE(told[0].contains(c.reason)) << told[0].toStdString();
+            EXPECT_TRUE(told[0].contains("not being kept")) << told[0].toStdString();
+            EXPECT_TRUE(told[0].endsWith('.')) << told[0].toStdString();
+            broken = false;
+            store.record(spinPaying(3));
+            EXPECT_EQ(told.size(), 1);
+            EXPECT_EQ(loadRecall(file()).recall,
+                      (game::Recall{spinPaying(3), spinPaying(2), spinPaying(1)}));
+        }
+    }
+}
+
+// As a player, who is stopped by permissions as root is not.
+class RecallFileAsPlayer : public RecallFile {
+protected:
+    void SetUp() override {
+        RecallFile::SetUp();
+        ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                             QFile::ExeOwner | QFile::ReadOther |
+                                                             QFile::ExeOther));
+        player = folder.filePath("player");
+        ASSERT_TRUE(QDir().mkpath(player));
+        ASSERT_TRUE(giveToUnprivileged(player));
+    }
+    QString playerFile() const { return player + "/recall.dat"; }
+
+    QString player;
+};
+
+TEST_F(RecallFileAsPlayer, AFileThatMayNotBeReadIsSetAside) {
+    const std::string result = asUnprivilegedUser([&]() -> std::string {
+        writeBytes(playerFile(), bytesOf({spinPaying(1)}));
+        if (::chmod(QFile::encodeName(playerFile()).constData(), 0) != 0)
+            return "!chmod";
+        RecallStore store(playerFile());
+        int told = 0;
+        store.setTellPlayer([&](const QString &) { ++told; });
+        testing::internal::CaptureStderr();
+        const bool empty = store.recall().empty();
+        const std::string said = testing::internal::GetCapturedStderr();
+        store.record(spinPaying(2));
+        const bool kept = loadRecall(playerFile()).recall == game::Recall{spinPaying(2)};
+        return said + (empty ? "empty " : "") + (kept ? "kept " : "") +
+               (QFile::exists(playerFile() + ".bad") ? "aside " : "") + "told " +
+               std::to_string(told);
+    });
+    ASSERT_NE(result.rfind('!', 0), 0u) << result;
+    EXPECT_NE(result.find("permission denied"), std::string::npos) << result;
+    EXPECT_EQ(std::count(result.begin(), result.end(), '\n'), 1) << result;
+    EXPECT_NE(result.find("empty kept aside told 0"), std::string::npos) << result;
+}
+
+// In a folder that may not be written nothing can be set aside: the player
+// is told once that spins are not being kept and why, the game plays on,
+// and once the cause is gone the spins are kept again.
+TEST_F(RecallFileAsPlayer, WhatCannotBeSetAsideIsToldOnceAndSpinsAreKeptOnceItIsGone) {
+    for (const bool folderInPlace : {false, true}) {
+        SCOPED_TRACE(folderInPlace);
+        const std::string result = asUnprivilegedUser([&]() -> std::string {
+            const QByteArray name = QFile::encodeName(playerFile());
+            if (folderInPlace ? !QDir().mkpath(playerFile() + "/inside")
+                              : (writeBytes(playerFile(), "x"), ::chmod(name.constData(), 0) != 0))
+                return "!set-up";
+            if (::chmod(QFile::encodeName(player).constData(), 0555) != 0)
+                return "!chmod";
+            RecallStore store(playerFile());
+            QStringList told;
+            store.setTellPlayer([&](const QString &sentence) { told << sentence; });
+            const bool empty = store.recall().empty();
+            store.record(spinPaying(1));
+            store.record(spinPaying(2));
+            const bool recalled = store.recall() == game::Recall{spinPaying(2), spinPaying(1)};
+            // The cause goes: the folder may be written again and the
+            // file is gone.
+            ::chmod(QFile::encodeName(player).constData(), 0755);
+            if (folderInPlace)
+                QDir(playerFile()).removeRecursively();
+            else
+                QFile::remove(playerFile());
+            store.record(spinPaying(3));
+            const bool keptAgain = loadRecall(playerFile()).recall ==
+                                   game::Recall{spinPaying(3), spinPaying(2), spinPaying(1)};
+            return (told.size() == 1 ? told[0].toStdString()
+                                     : "told " + std::to_string(told.size())) +
+                   "\n" + (empty ? "empty " : "") + (recalled ? "recalled " : "") +
+                   (keptAgain ? "kept again" : "");
+        });
+        ASSERT_NE(result.rfind('!', 0), 0u) << result;
+        EXPECT_NE(result.find("not being kept"), std::string::npos) << result;
+        EXPECT_NE(result.find(folderInPlace ? "folder" : "permission denied"), std::string::npos)
+            << result;
+        EXPECT_NE(result.find("empty recalled kept again"), std::string::npos) << result;
+        QDir(player).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(player));
+        ASSERT_TRUE(giveToUnprivileged(player));
+    }
+}
+
+// A player folder that cannot be made names the permission, not the
+// missing folder it would have been.
+TEST_F(RecallFileAsPlayer, AFolderThatCannotBeMadeSaysPermissionDenied) {
+    const std::string result = asUnprivilegedUser([&]() -> std::string {
+        if (::chmod(QFile::encodeName(player).constData(), 0555) != 0)
+            return "!chmod";
+        return saveRecall({spinPaying(1)}, player + "/data/reelora/recall.dat").toStdString();
+    });
+    ASSERT_NE(result.rfind('!', 0), 0u) << result;
+    EXPECT_NE(result.find("permission denied"), std::string::npos) << result;
+    EXPECT_NE(result.find((player + "/data\"").toStdString()), std::string::npos) << result;
+    EXPECT_EQ(result.find("No such file"), std::string::npos) << result;
 }
 
 } // namespace

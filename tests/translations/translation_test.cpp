@@ -458,3 +458,105 @@ TEST(PlayerLanguage, EveryColourAndFigureHasItsWord) {
         platform::unloadTranslations();
     }
 }
+
+// Texts longer than their places are drawn smaller, never below 6 pt, and
+// page 2's headings stay over their columns of figures.
+TEST(LongTranslations, ShrinkInTheirPlacesAndKeepPageTwosColumns) {
+    game::SharedState shared;
+    shared.maxsymbol = 49;
+    const std::vector<QImage> none;
+    auto headings = [&] {
+        payout table(shared, none);
+        table.findChild<platform::GraphicalButton *>()->click();
+        const auto *surface = table.findChild<platform::Surface *>();
+        return std::vector<platform::Surface::PrintedText>(surface->printed().begin(),
+                                                           surface->printed().end());
+    };
+    const auto english = headings();
+    ASSERT_TRUE(platform::loadTranslations(QStringLiteral("xx"),
+                                           QStringLiteral(REELORA_LONG_TRANSLATIONS_DIR)));
+    const auto longer = headings();
+    platform::unloadTranslations();
+
+    // English: one line of three headings, as designed.
+    ASSERT_GE(english.size(), 2u);
+    EXPECT_EQ(english[0].text.count(QLatin1String("any color combination")), 3);
+    // The long ones: each heading in its column, at the place the English
+    // heading of the same count begins, smaller, on as many lines as it
+    // needs; the rule below them moves down under them, above the first row.
+    const QFontMetricsF designed(english[0].font);
+    const double columnWidth = 24 * designed.horizontalAdvance(QChar(' '));
+    const auto rule = std::find_if(longer.begin(), longer.end(), [](const auto &printed) {
+        return printed.text.startsWith(QLatin1String("---"));
+    });
+    ASSERT_NE(rule, longer.end());
+    EXPECT_EQ(rule->text, english[1].text);
+    EXPECT_GE(rule->position.y(), english[1].position.y());
+    EXPECT_LT(rule->position.y() + QFontMetricsF(rule->font).height(), 42.0);
+    std::map<int, QString> headingOf;
+    for (auto printed = longer.begin(); printed != rule; ++printed) {
+        const int k = static_cast<int>(
+            std::lround((printed->position.x() - english[0].position.x()) / columnWidth));
+        ASSERT_GE(k, 0);
+        ASSERT_LT(k, 3);
+        const double englishColumn =
+            english[0].position.x() + designed.horizontalAdvance(english[0].text.left(
+                                          english[0].text.indexOf(QString::number(k + 3)) - 1));
+        EXPECT_NEAR(printed->position.x(), englishColumn, 0.5) << k;
+        EXPECT_TRUE(printed->text.startsWith(QLatin1Char(' ')));
+        EXPECT_GE(printed->font.pointSizeF(), platform::smallestTextPoints);
+        EXPECT_LT(printed->font.pointSizeF(), english[0].font.pointSizeF());
+        EXPECT_LE(QFontMetricsF(printed->font).horizontalAdvance(printed->text), columnWidth + 0.5)
+            << printed->text.toStdString();
+        EXPECT_LE(printed->position.y() + QFontMetricsF(printed->font).height(),
+                  rule->position.y() + 0.5);
+        headingOf[k] += printed->text;
+    }
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(headingOf[k].simplified(),
+                  QStringLiteral("%1 of one colour, any figures at all").arg(k + 3));
+    // The long note is printed smaller, inside the window.
+    const auto note = std::find_if(longer.begin(), longer.end(), [](const auto &printed) {
+        return printed.text.contains(QLatin1String("Paid out whenever"));
+    });
+    ASSERT_NE(note, longer.end());
+    EXPECT_LT(note->font.pointSizeF(), 16.0);
+    EXPECT_GE(note->font.pointSizeF(), platform::smallestTextPoints);
+    EXPECT_LE(QFontMetricsF(note->font).horizontalAdvance(note->text), payout::clientWidth + 0.5);
+}
+
+// A failed save names its cause in the player's language, phrase by phrase;
+// in English the message is the game's own.
+TEST(PlayerLanguage, AFailedSaveSaysWhyInThePlayersLanguage) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("name.dat"));
+    auto refuse = [](platform::ReplaceStep step) {
+        return step == platform::ReplaceStep::write ? EACCES : 0;
+    };
+    const SaveResult english = savewinners(defaultWinners(), path, refuse);
+    ASSERT_FALSE(english.ok);
+    EXPECT_TRUE(english.error.startsWith(QLatin1String("The table of winners was not saved.\n")));
+    EXPECT_TRUE(english.error.contains(QLatin1String("permission denied")))
+        << english.error.toStdString();
+    const struct {
+        const char *language;
+        const char *sentence;
+        const char *why;
+    } cases[] = {
+        {"de", "Die Bestenliste wurde nicht gespeichert.", "Zugriff verweigert"},
+        {"fr", "Le tableau des gagnants n'a pas été enregistré.", "permission refusée"},
+        {"es", "No se ha guardado la tabla de ganadores.", "permiso denegado"},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(platform::loadTranslations(QString::fromLatin1(c.language),
+                                               QStringLiteral(REELORA_TRANSLATIONS_DIR)));
+        const SaveResult saved = savewinners(defaultWinners(), path, refuse);
+        platform::unloadTranslations();
+        ASSERT_FALSE(saved.ok);
+        EXPECT_TRUE(saved.error.startsWith(QString::fromUtf8(c.sentence)))
+            << saved.error.toStdString();
+        EXPECT_TRUE(saved.error.contains(QString::fromUtf8(c.why))) << saved.error.toStdString();
+        EXPECT_TRUE(saved.error.contains(path)) << saved.error.toStdString();
+    }
+}

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 const QString game = QStringLiteral(REELORA_EXECUTABLE);
@@ -57,7 +60,8 @@ TEST(GameStartup, AMissingPictureIsNamedWithItsFolderAndStartupFails) {
         const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
         bool named = false;
         for (const QString &line : errors.split(QChar('\n')))
-            if (line.contains(QString::fromLatin1(c.missing)) &&
+            if (line.startsWith(QLatin1String("reelora: ")) &&
+                line.contains(QString::fromLatin1(c.missing)) &&
                 (line.contains(folder.path()) ||
                  line.contains(QFileInfo(folder.path()).canonicalFilePath())))
                 named = true;
@@ -107,6 +111,58 @@ TEST(GameStartup, WithoutAUsablePictureModuleItSaysSoAndWhereAndStartupFails) {
         // It says so before any picture is blamed.
         EXPECT_FALSE(errors.contains(QStringLiteral("1.jpg"))) << errors.toStdString();
         EXPECT_FALSE(QFile::exists(target.filePath(QStringLiteral("name.dat"))));
+    }
+}
+
+// Without a desktop to show it on the game says so in one line of its own
+// and ends with the status its manual page gives, without an abort.
+TEST(GameStartup, WithoutADesktopItSaysSoInOneLineAndEndsWithStatus3) {
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    // An X display no server listens on.
+    int display = 31999;
+    while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)))
+        ++display;
+    const QString nowhere = QStringLiteral(":%1").arg(display);
+    struct Case {
+        const char *what;
+        std::vector<std::pair<QString, QString>> set;
+        QString said; // the start of the line
+    };
+    const Case cases[] = {
+        {"nothing named",
+         {},
+         QStringLiteral("reelora: no graphical desktop to show the game on: "
+                        "neither DISPLAY nor WAYLAND_DISPLAY is set")},
+        {"an X server that is not there",
+         {{QStringLiteral("DISPLAY"), nowhere}},
+         QStringLiteral("reelora: cannot reach the graphical desktop to show the game on (DISPLAY "
+                        "is \"%1\")")
+             .arg(nowhere)},
+        {"a Wayland compositor that is not there",
+         {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland")},
+          {QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("reelora-nowhere")}},
+         QStringLiteral("reelora: cannot reach the graphical desktop to show the game on "
+                        "(QT_QPA_PLATFORM is \"wayland\", WAYLAND_DISPLAY is "
+                        "\"reelora-nowhere\")")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        for (const auto &[name, value] : c.set)
+            environment.insert(name, value);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(runtime.path());
+        process.start(game, {});
+        ASSERT_TRUE(process.waitForFinished(60000)) << "the game did not end";
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 3);
+        const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+        EXPECT_EQ(errors, c.said + '\n');
     }
 }
 

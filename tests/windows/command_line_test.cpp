@@ -53,6 +53,8 @@ TEST(CommandLine, AnythingElseIsRefusedWithTheUsage) {
         EXPECT_TRUE(refused.out.isEmpty());
         EXPECT_TRUE(refused.err.contains(QStringLiteral("usage: reelora")))
             << refused.err.toStdString();
+        for (const QString &line : refused.err.split('\n', Qt::SkipEmptyParts))
+            EXPECT_TRUE(line.startsWith(QLatin1String("reelora: "))) << line.toStdString();
     }
 }
 

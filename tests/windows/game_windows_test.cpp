@@ -148,4 +148,48 @@ TEST_F(LoadedGame, RecallAndStatisticsAreMadeOnFirstOpenAndFollowThePlay) {
     QFile::remove(recallFilePath());
 }
 
+// A recall that can be neither read nor moved aside (a folder in its place,
+// and a folder of older damage where it would go) is said once, in the
+// game, in a sentence, after the spin that found it; the game plays on and,
+// once the cause is gone, the spins are kept again.
+QStringList errorsSaid;
+
+TEST_F(LoadedGame, ARecallThatIsNotKeptIsSaidOnceInTheGame) {
+    QStringList &said = errorsSaid;
+    said.clear();
+    const platform::ScopedServices observing([](platform::Services &services) {
+        services.observeError = [](const QString &, const QString &message) {
+            errorsSaid << message;
+        };
+    });
+    const QString file = recallFilePath();
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(file + "/in the way"));
+    ASSERT_TRUE(QDir().mkpath(file + ".bad/older damage"));
+
+    game::RecalledSpin spin;
+    spin.symbolCount = 50;
+    spin.creditsperline = *game::Amount::fromWhole(1);
+    spin.stake = *game::Amount::fromWhole(1);
+    spin.balance = *game::Amount::fromWhole(2499);
+    hooks.spinSettling(spin);
+    EXPECT_TRUE(said.isEmpty()) << "said within the spin's own settlement";
+    QCoreApplication::processEvents();
+    hooks.spinSettling(spin);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(said.size(), 1) << said.join('|').toStdString();
+    EXPECT_TRUE(said[0].startsWith(QLatin1String("Spins are not being kept")))
+        << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains(file)) << said[0].toStdString();
+    EXPECT_TRUE(said[0].endsWith('.')) << said[0].toStdString();
+
+    ASSERT_TRUE(QDir(file).removeRecursively());
+    hooks.spinSettling(spin);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(said.size(), 1);
+    EXPECT_EQ(loadRecall(file).recall.size(), 3U);
+    QFile::remove(file);
+    QDir(file + ".bad").removeRecursively();
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/byte_file.h"
 #include "tests/support/replace_steps.h"
+#include "tests/support/unprivileged.h"
 #include "winners/winners_file.h"
 
 #include <QFileInfo>
@@ -121,6 +122,57 @@ TEST_F(InterruptedSave, ASaveLeavesTheFilesOfARunningSaveAndOthersAlone) {
     EXPECT_EQ(readBytes(running), QByteArray(240, 'r'));
     for (const QString &name : others)
         EXPECT_TRUE(QFileInfo::exists(folder.filePath(name))) << name.toStdString();
+}
+
+// A failed save gives the system's own reason, at whichever step it failed.
+TEST_F(InterruptedSave, AFailedSaveNamesTheSystemsReason) {
+    const struct {
+        int error;
+        const char *reason;
+    } cases[] = {
+        {EACCES, "permission denied"},
+        {ENOSPC, "no space left"},
+        {EROFS, "read-only file system"},
+    };
+    for (const auto &c : cases) {
+        for (const ReplaceStep failing : allReplaceSteps) {
+            SCOPED_TRACE(std::string(c.reason) + " at step " +
+                         std::to_string(static_cast<int>(failing)));
+            writeBytes(file(), handDefaultTable());
+            const SaveResult saved = savewinners(newTable(), file(), [&](ReplaceStep step) {
+                return step == failing ? c.error : 0;
+            });
+            EXPECT_FALSE(saved.ok);
+            EXPECT_TRUE(saved.error.contains(c.reason)) << saved.error.toStdString();
+        }
+    }
+}
+
+// As a player, whom permissions stop as they do not stop root: a folder
+// that may not be written, and a player folder that cannot be made in one,
+// both say "permission denied" and name the folder.
+TEST_F(InterruptedSave, APlayerStoppedByPermissionsIsToldSo) {
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                         QFile::ExeOwner | QFile::ReadOther |
+                                                         QFile::ExeOther));
+    const QString shut = folder.filePath("shut");
+    ASSERT_TRUE(QDir().mkpath(shut));
+    ASSERT_TRUE(giveToUnprivileged(shut));
+    const QString saves[] = {shut + "/name.dat", shut + "/data/reelora/name.dat"};
+    for (const QString &target : saves) {
+        SCOPED_TRACE(target.toStdString());
+        const std::string said = asUnprivilegedUser([&]() -> std::string {
+            if (::chmod(QFile::encodeName(shut).constData(), 0555) != 0)
+                return "!chmod";
+            const SaveResult saved = savewinners(newTable(), target);
+            return saved.ok ? "saved" : saved.error.toStdString();
+        });
+        ASSERT_NE(said.rfind('!', 0), 0u) << said;
+        EXPECT_NE(said.find("permission denied"), std::string::npos) << said;
+        EXPECT_NE(said.find(shut.toStdString()), std::string::npos) << said;
+        EXPECT_EQ(said.find("No such file"), std::string::npos) << said;
+        EXPECT_FALSE(QFile::exists(target));
+    }
 }
 
 } // namespace

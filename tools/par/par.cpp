@@ -12,6 +12,7 @@
 #include "game/spin.h"
 #include "game/symbol_draw.h"
 #include "game/symbols.h"
+#include "reelora_version.h"
 
 #include <array>
 #include <cerrno>
@@ -104,6 +105,7 @@ namespace {
 
 constexpr const char *usageText =
     "usage: reelora-par pay S1 S2 S3 S4 S5\n"
+    "       reelora-par --help | --version\n"
     "       reelora-par report [--symbols N] [--cpl X] [--json]\n"
     "       reelora-par simulate --spins N [--symbols N] [--lines L] [--bothways]\n"
     "                            [--cpl X] [--seed S] [--json]\n"
@@ -360,6 +362,10 @@ int runCommand(const std::vector<std::string> &arguments, std::ostream &out, std
     const std::string &command = arguments[0];
     if (command == "--help" || command == "-h" || command == "help") {
         out << usageText;
+        return 0;
+    }
+    if (command == "--version" && arguments.size() == 1) {
+        out << "reelora-par " << reelora_build::version << '\n';
         return 0;
     }
     if (command == "pay")

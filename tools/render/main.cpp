@@ -8,6 +8,7 @@
 // of a screen of R device pixels per pixel (146 × 146 at 2).
 
 #include "platform/picture.h"
+#include "reelora_version.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -22,6 +23,7 @@ constexpr int kBadArguments = 2;
 
 void printUsage(std::FILE *to) {
     std::fputs("usage: reelora-render [--own-size] [--ratio R] IN OUT.png\n"
+               "       reelora-render --help | --version\n"
                "  draws IN on the 73 x 73 symbol canvas, or with --own-size at its own\n"
                "  size (at most 4096 x 4096 pixels), and writes it to OUT.png; with\n"
                "  --ratio R (1 to 8) as a screen of R device pixels per pixel shows it\n",
@@ -31,22 +33,19 @@ void printUsage(std::FILE *to) {
 } // namespace
 
 int main(int argc, char **argv) {
-    // Drawing text needs fonts but never a screen.
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-
+    // The command line is read before the application starts, so that the
+    // answers to --help, --version and a wrong argument come alone, without
+    // what starting Qt may print.
     bool ownSize = false;
     double ratio = 1;
     QStringList files;
-    const QStringList arguments = app.arguments().mid(1);
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments[i];
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
         if (argument == QLatin1String("--own-size")) {
             ownSize = true;
         } else if (argument == QLatin1String("--ratio")) {
             bool ok = false;
-            ratio = i + 1 < arguments.size() ? arguments[i + 1].toDouble(&ok) : 0;
+            ratio = i + 1 < argc ? QString::fromLocal8Bit(argv[i + 1]).toDouble(&ok) : 0;
             if (!ok || !(ratio >= 1 && ratio <= 8)) {
                 std::fputs("reelora-render: --ratio needs a number from 1 to 8\n", stderr);
                 printUsage(stderr);
@@ -55,6 +54,9 @@ int main(int argc, char **argv) {
             ++i;
         } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             printUsage(stdout);
+            return EXIT_SUCCESS;
+        } else if (argument == QLatin1String("--version")) {
+            std::printf("reelora-render %s\n", reelora_build::version);
             return EXIT_SUCCESS;
         } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             std::fprintf(stderr, "reelora-render: unknown option %s\n", qPrintable(argument));
@@ -68,6 +70,11 @@ int main(int argc, char **argv) {
         printUsage(stderr);
         return kBadArguments;
     }
+
+    // Drawing text needs fonts but never a screen.
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
     const QString &in = files[0];
     const QString &out = files[1];
 
