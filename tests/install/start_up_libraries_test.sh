@@ -19,11 +19,15 @@ if grep -E "$sound_libraries" <<<"$closure"; then
     echo "FAIL: a sound library comes with the libraries $game loads at start"
     status=1
 fi
-if ! readelf -d "$module" | grep '(NEEDED)' | grep -qE 'libQt6Multimedia'; then
+# Read whole before matching: grep -q stops reading at the first match, and
+# the writer's broken pipe would fail the pipeline.
+module_needed="$(readelf -d "$module")" || { echo "readelf cannot read $module"; exit 1; }
+module_closure="$(ldd "$module")" || { echo "ldd cannot read $module"; exit 1; }
+if ! grep '(NEEDED)' <<<"$module_needed" | grep -E 'libQt6Multimedia' >/dev/null; then
     echo "FAIL: the sound module $module does not need Qt Multimedia: the check finds nothing"
     status=1
 fi
-if ! ldd "$module" | grep -qE 'libpulse'; then
+if ! grep -E 'libpulse' <<<"$module_closure" >/dev/null; then
     echo "FAIL: libpulse is not in the sound module's closure: the check finds nothing"
     status=1
 fi
