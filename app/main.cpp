@@ -67,6 +67,7 @@ int main(int argc, char **argv) {
     // the threads are made: while a thread loads a library, making a thread
     // or looking up a symbol waits for it.
     platform::startLoadingPictureModule();
+    platform::skipMissingSessionBus();
     std::optional<platform::DesktopConnectionWatch> watch(std::in_place);
     QApplication app(argc, argv);
     watch.reset();
