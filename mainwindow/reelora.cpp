@@ -17,6 +17,7 @@
 #include "platform/picture.h"
 #include "platform/picture_module.h"
 #include "platform/player_files.h"
+#include "platform/screen_reader.h"
 #include "platform/surface.h"
 #include "platform/symbol_set.h"
 #include "platform/symbol_text.h"
@@ -156,6 +157,7 @@ void reelora::showNameEntryOnce() {
 
 void reelora::createControls() {
     createBackground();
+    c_.announcement = new platform::Announcement(c_.background);
     createLabels();
     createCells();
     createPictureBoxes();
@@ -255,16 +257,19 @@ void reelora::createButtons() {
     c_.Command1->setPicture(pictures_->iconForScreen);
     c_.Command3 = makeButton({672, 384, 113, 73}, 9);
     setCaption(c_.Command3, tr("win both directions <---------->"));
+    c_.Command3->setCheckable(true);
     c_.Command6 = makeButton({672, 464, 113, 73}, 20.25);
     setCaption(c_.Command6, tr("BET MAX"));
     for (int i = 1; i <= 5; ++i) {
         auto *button = makeButton({0, 232, 60, 65}, 8.25);
+        button->setCheckable(true);
         button->hide();
         c_.Commandlines[i] = button;
     }
     for (int i = 1; i <= 10; ++i) {
         auto *button = makeButton({0, 304, 57, 57}, 8.25);
         setCaption(button, tr("1 credit per line"));
+        button->setCheckable(true);
         button->hide();
         c_.Commandcre[i] = button;
     }
@@ -282,7 +287,7 @@ void reelora::createMeters() {
     };
     c_.Text1 = makeMeter({8, 400, 313, 41}, true, c_.Label5);
     c_.Text3 = makeMeter({336, 400, 321, 41}, true, c_.Label3);
-    c_.Text2 = makeMeter({8, 480, 209, 41}, false, c_.Label2);
+    c_.Text2 = makeMeter({8, 480, 209, 41}, true, c_.Label2);
     c_.Text2->setText(QStringLiteral("1"));
     {
         QPalette palette = c_.Text2->palette();
@@ -312,14 +317,23 @@ void reelora::createTimers() {
 
 void reelora::connectButtons() {
     connect(c_.Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
-    connect(c_.Command3, &QAbstractButton::clicked, this, [this] { Command3_Click(); });
+    // A choice is spoken where the player makes it, not where BET MAX makes
+    // it on the way to its spin.
+    connect(c_.Command3, &QAbstractButton::clicked, this, [this] {
+        Command3_Click();
+        announceStake(c_.Command3->accessibleName());
+    });
     connect(c_.Command6, &QAbstractButton::clicked, this, [this] { Command6_Click(); });
     for (int i = 1; i <= 5; ++i)
-        connect(c_.Commandlines[i], &QAbstractButton::clicked, this,
-                [this, i] { Commandlines_Click(i); });
+        connect(c_.Commandlines[i], &QAbstractButton::clicked, this, [this, i] {
+            Commandlines_Click(i);
+            announceStake(c_.Commandlines[i]->text());
+        });
     for (int i = 1; i <= 10; ++i)
-        connect(c_.Commandcre[i], &QAbstractButton::clicked, this,
-                [this, i] { Commandcre_Click(i); });
+        connect(c_.Commandcre[i], &QAbstractButton::clicked, this, [this, i] {
+            Commandcre_Click(i);
+            announceStake(c_.Commandcre[i]->text());
+        });
 }
 
 void reelora::setTabOrders() {
@@ -549,10 +563,12 @@ void reelora::display() {
     c_.Command1->show();
     c_.Commandlines[1]->setBackColor(highlightColour);
     c_.Commandcre[1]->setBackColor(highlightColour);
+    c_.Commandcre[1]->setChecked(true);
     state_.linesplayed = 1;
     shared_.creditsperline = *game::Amount::fromWhole(1);
     c_.Text1->setText(QStringLiteral("0"));
     c_.Text3->show();
+    showChoices();
     updateScaleCommands();
     if (shownOnLoad_)
         show();
@@ -590,6 +606,7 @@ void reelora::describeCell(int cell) {
 void reelora::newor_Click() {
     c_.Text3->setText(QString::fromUtf8(game::startingBalanceText));
     updateScaleCommands();
+    c_.announcement->announce(tr("new game, balance %1").arg(c_.Text3->text()));
     if (hooks_.newGameStarted)
         hooks_.newGameStarted();
 }

@@ -26,6 +26,7 @@ struct WindowPictures;
 
 namespace platform {
 class GraphicalButton;
+class Announcement;
 class LineOverlay;
 class MediaPlayer;
 class StretchImage;
@@ -112,6 +113,8 @@ public:
         platform::LineOverlay *Linem = nullptr; // segments 1..100
         game::PerCell<platform::Timer *> Timera{};
         platform::MediaPlayer *MediaPlayer1 = nullptr;
+        // What a screen reader says of a result or a choice.
+        platform::Announcement *announcement = nullptr;
         QMenu *filer = nullptr;
         QAction *times = nullptr;
         QAction *divides = nullptr;
@@ -198,6 +201,9 @@ private:
     void times_Click();
     void divides_Click();
     void writeStake();
+    void showChoices();
+    void announceStake(const QString &choice);
+    void announceSettlement();
     void relabelCreditsButtons();
     void updateScaleCommands();
     game::Amount currentBalance() const;
@@ -213,6 +219,7 @@ private:
     void showNameEntryOnce();
     void recaller_Click();
     void statisticser_Click();
+    void shareViewShortcuts();
     void recordSettledSpin();
 
     game::SharedState &shared_;

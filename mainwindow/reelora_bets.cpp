@@ -8,6 +8,7 @@
 #include "platform/colours.h"
 #include "platform/graphical_button.h"
 #include "platform/media_player.h"
+#include "platform/screen_reader.h"
 #include "platform/surface.h"
 
 #include <QAction>
@@ -49,6 +50,7 @@ void reelora::Commandlines_Click(int index) {
     state_.linesplayed = 2 * index - 1;
     writeStake();
     drawlines(state_.linesplayed);
+    showChoices();
     c_.Command1->setFocus();
 }
 
@@ -61,6 +63,8 @@ void reelora::Commandcre_Click(int index) {
             game::creditsButtonValue(state_.creditscale, index))
         shared_.creditsperline = *value;
     writeStake();
+    for (int i = 1; i <= 10; ++i)
+        c_.Commandcre[i]->setChecked(i == index);
     c_.Command1->setFocus();
 }
 
@@ -72,15 +76,29 @@ void reelora::Command3_Click() {
         c_.Picture3->show();
         c_.Command3->setBackColor(highlightColour);
         c_.Command3->setText(oneDirectionCaption());
-        c_.Command3->setAccessibleName(oneDirectionCaption());
     } else {
         c_.Picture3->hide();
         c_.Command3->setText(bothDirectionsCaption());
-        c_.Command3->setAccessibleName(bothDirectionsCaption());
         c_.Command3->setBackColor(windowBackColour);
     }
     writeStake();
+    showChoices();
     c_.Command1->setFocus();
+}
+
+// The lines button of the lines in play and the direction button show their
+// state to a screen reader as checked; the direction button is named after
+// the mode in play, in words: its caption's arrow reads as dashes.
+void reelora::showChoices() {
+    for (int i = 1; i <= 5; ++i)
+        c_.Commandlines[i]->setChecked(2 * i - 1 == state_.linesplayed);
+    c_.Command3->setChecked(state_.bothways);
+    c_.Command3->setAccessibleName(state_.bothways ? tr("wins both directions")
+                                                   : tr("wins left to right only"));
+}
+
+void reelora::announceStake(const QString &choice) {
+    c_.announcement->announce(tr("%1, total bet %2").arg(choice, c_.Text2->text()));
 }
 
 void reelora::Command6_Click() {
@@ -106,6 +124,8 @@ void reelora::times_Click() {
     ++state_.creditscale;
     relabelCreditsButtons();
     updateScaleCommands();
+    announceStake(
+        tr("%1 credits per line").arg(QString::fromStdString(shared_.creditsperline.text())));
 }
 
 void reelora::divides_Click() {
@@ -119,6 +139,8 @@ void reelora::divides_Click() {
     --state_.creditscale;
     relabelCreditsButtons();
     updateScaleCommands();
+    announceStake(
+        tr("%1 credits per line").arg(QString::fromStdString(shared_.creditsperline.text())));
 }
 
 void reelora::relabelCreditsButtons() {

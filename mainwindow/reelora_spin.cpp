@@ -2,6 +2,7 @@
 // The spin, its settlement on the screen, the payline overlay and the strobe.
 
 #include "reelora.h"
+#include "reelora_version.h"
 
 #include "game/palette.h"
 #include "game/paylines.h"
@@ -13,6 +14,7 @@
 #include "platform/graphical_button.h"
 #include "platform/line_overlay.h"
 #include "platform/media_player.h"
+#include "platform/screen_reader.h"
 #include "platform/surface.h"
 #include "platform/timer.h"
 #include "platform/window_layout.h"
@@ -23,6 +25,7 @@
 #include <QMenu>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -138,6 +141,37 @@ void reelora::stopSpin() {
     stage_ = SpinStage::idle;
 }
 
+// "paid 12000, balance 14500, won on lines 2 and 5"; "no win, balance 2490".
+void reelora::announceSettlement() {
+    const game::Settlement &settlement = lastSettlement_;
+    std::vector<std::int32_t> lines = settlement.displaylines;
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    QStringList numbers;
+    for (std::int32_t line : lines)
+        numbers << QString::number(line);
+    const QString balance = c_.Text3->text();
+    QString sentence;
+    if (numbers.isEmpty()) {
+        sentence = tr("no win, balance %1").arg(balance);
+    } else {
+        const QString paid = QString::fromStdString(settlement.creditsPaidText);
+        if (numbers.size() == 1) {
+            sentence =
+                tr("paid %1, balance %2, won on line %3").arg(paid, balance, numbers.first());
+        } else {
+            const QString last = numbers.takeLast();
+            sentence = tr("paid %1, balance %2, won on lines %3 and %4")
+                           .arg(paid, balance, numbers.join(QStringLiteral(", ")), last);
+        }
+    }
+    if (settlement.bigWin)
+        sentence = tr("big win! %1").arg(sentence);
+    if (settlement.refilled)
+        sentence = tr("%1; the balance was refilled").arg(sentence);
+    c_.announcement->announce(sentence);
+}
+
 void reelora::soundBeep() {
     if (!c_.sound->isChecked())
         return;
@@ -155,6 +189,9 @@ void reelora::lockControls() {
     // it. The client area, which takes no keys, holds the focus instead until
     // the controls are given back.
     // Nor may Tab or a click move it on: no key reaches a control until then.
+    // The client area holding the focus is all a screen reader says of the
+    // turn of the reels.
+    c_.background->setAccessibleName(tr("reels turning"));
     keyboardLock_.engage(this, c_.background);
     c_.Command1->setEnabled(false);
     for (QMenu *menu : {c_.filer, c_.options}) {
@@ -186,6 +223,7 @@ void reelora::unlockControls() {
     for (int i = 1; i <= 10; ++i)
         c_.Commandcre[i]->setEnabled(true);
     c_.Command1->setFocus();
+    c_.background->setAccessibleName(QString::fromUtf8(reelora_build::title));
 }
 
 void reelora::finishSettlement() {
@@ -199,8 +237,10 @@ void reelora::finishSettlement() {
     c_.Label1->setText(caption);
     c_.Text5->setAccessibleName(caption);
     stage_ = SpinStage::idle;
-    // SPIN takes the focus back here, also after the spin of BET MAX.
+    // SPIN takes the focus back here, also after the spin of BET MAX, and
+    // the result is spoken once the meters show it.
     unlockControls();
+    announceSettlement();
     emit spinSettled();
 }
 

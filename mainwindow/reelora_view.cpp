@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -35,11 +36,23 @@ void reelora::createViewMenu() {
 void reelora::recaller_Click() {
     if (hooks_.showGameRecall)
         hooks_.showGameRecall();
+    shareViewShortcuts();
 }
 
 void reelora::statisticser_Click() {
     if (hooks_.showSessionStatistics)
         hooks_.showSessionStatistics();
+    shareViewShortcuts();
+}
+
+// The view menu's shortcuts work from the windows it opens as well, which
+// belong to this one: an action answers its shortcut in every window that
+// holds it.
+void reelora::shareViewShortcuts() {
+    for (QDialog *view : findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
+        view->addAction(c_.recaller);
+        view->addAction(c_.statisticser);
+    }
 }
 
 // The settlement is complete and the meters still show the spin before: the

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/graphical_button.h"
 
+#include "platform/screen_reader.h"
+
 #include "platform/picture.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -38,7 +42,69 @@ void drawBevel(QPainter &painter, const QRect &r, bool sunken) {
 }
 } // namespace
 
+namespace {
+
+// Qt's own interface for a checkable button offers only a toggle action,
+// which it does not carry out; a button that shows a state is a check box to
+// a screen reader here, and pressing or toggling it through the
+// accessibility tree clicks it, as a key or the mouse does.
+class GraphicalButtonAccessible : public QAccessibleWidget {
+public:
+    explicit GraphicalButtonAccessible(GraphicalButton *button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    GraphicalButton *button() const { return static_cast<GraphicalButton *>(object()); }
+
+    QAccessible::Role role() const override {
+        return button()->isCheckable() ? QAccessible::CheckBox : QAccessible::Button;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && button()->accessibleName().isEmpty())
+            return button()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (button()->isCheckable()) {
+            state.checkable = true;
+            state.checked = button()->isChecked();
+        }
+        state.pressed = button()->isDown();
+        return state;
+    }
+    QStringList actionNames() const override {
+        QStringList names;
+        if (button()->isEnabled())
+            names << pressAction() << toggleAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &name) override {
+        if (!button()->isEnabled())
+            return;
+        // As Qt's own buttons do: the click comes once the request has
+        // been answered, not inside it.
+        if (name == pressAction() || name == toggleAction())
+            button()->animateClick();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+QAccessibleInterface *graphicalButtonAccessible(const QString &className, QObject *object) {
+    if (className == QLatin1String("platform::GraphicalButton") && object && object->isWidgetType())
+        return new GraphicalButtonAccessible(static_cast<GraphicalButton *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 GraphicalButton::GraphicalButton(QWidget *parent) : QAbstractButton(parent) {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(graphicalButtonAccessible);
+        return true;
+    }();
+    (void)accessibleInstalled;
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -55,6 +121,10 @@ void GraphicalButton::setPicture(const QImage &picture) {
 // A command button of the desktop is pressed by Enter as well as by Space;
 // Enter presses it as the key goes down, and holding it down presses it once.
 void GraphicalButton::keyPressEvent(QKeyEvent *event) {
+    if (keypadEnterBelongsToScreenReader(event)) {
+        event->ignore();
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
         if (!event->isAutoRepeat() && isEnabled())

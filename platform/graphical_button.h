@@ -13,7 +13,8 @@ namespace platform {
 // A graphical command button: its background colour, a picture centred in
 // the upper part and the caption centred and word-wrapped below it, and a
 // focus frame. With the keyboard focus, Space, Enter and keypad Enter press
-// it.
+// it. A checkable one shows its state to a screen reader, and a click leaves
+// the state to the window: pressing a chosen button keeps the choice.
 class GraphicalButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -37,6 +38,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void nextCheckState() override {}
 
 private:
     QColor backColor_ = windowBackColour;

@@ -6,9 +6,12 @@
 #include "recalled_reels.h"
 #include "reelora_version.h"
 
+#include "platform/screen_reader.h"
+
 #include <QDateTime>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -39,6 +42,7 @@ gamerecall::gamerecall(RecallStore &store, const std::vector<QImage> &pictures, 
     c_.next = new QPushButton(tr("next"), this);
     c_.previous->setAutoDefault(false);
     c_.next->setAutoDefault(false);
+    c_.announcement = new platform::Announcement(this);
     connect(c_.previous, &QPushButton::clicked, this, [this] { previous_Click(); });
     connect(c_.next, &QPushButton::clicked, this, [this] { next_Click(); });
 
@@ -64,13 +68,41 @@ void gamerecall::showNewest() {
 // Older.
 void gamerecall::previous_Click() {
     if (k_ < static_cast<int>(store_.recall().size()))
-        showSpin(k_ + 1);
+        moveTo(k_ + 1, c_.previous, c_.next);
 }
 
 // Newer.
 void gamerecall::next_Click() {
     if (k_ > 1)
-        showSpin(k_ - 1);
+        moveTo(k_ - 1, c_.next, c_.previous);
+}
+
+// The spin moved to is spoken; at the end of the recall the button pressed
+// is disabled, and the focus goes to the other one rather than nowhere.
+void gamerecall::moveTo(int k, QPushButton *pressed, QPushButton *other) {
+    const bool hadFocus = pressed->hasFocus();
+    showSpin(k);
+    if (hadFocus && !pressed->isEnabled() && other->isEnabled())
+        other->setFocus();
+    c_.announcement->announce(accessibleDescription());
+}
+
+// Return and Enter press the focused button, as in the game window.
+void gamerecall::keyPressEvent(QKeyEvent *event) {
+    if (platform::keypadEnterBelongsToScreenReader(event)) {
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget());
+            button && button->isEnabled()) {
+            event->accept();
+            if (!event->isAutoRepeat())
+                button->click();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void gamerecall::showSpin(int k) {

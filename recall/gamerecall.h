@@ -11,6 +11,9 @@ class QLabel;
 class QPushButton;
 class RecalledReels;
 class RecallStore;
+namespace platform {
+class Announcement;
+}
 
 // The game recall: one of the last ten settled spins at a time, the newest
 // first ("spin 1 of n"); "previous" goes to the older spin, "next" to the
@@ -36,11 +39,17 @@ public:
         QLabel *settled = nullptr;
         QPushButton *previous = nullptr;
         QPushButton *next = nullptr;
+        // Says the spin previous or next moved to.
+        platform::Announcement *announcement = nullptr;
     };
     const Controls &controls() const { return c_; }
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void previous_Click();
+    void moveTo(int k, QPushButton *pressed, QPushButton *other);
     void next_Click();
     void showSpin(int k);
     void showFigures(int k);

@@ -43,7 +43,7 @@ def expected_layout():
     """name -> (left, top, width, height) in the client area."""
     layout = {
         "SPIN": (576, 240, 209, 137),
-        "win both directions <---------->": (672, 384, 113, 73),
+        "wins left to right only": (672, 384, 113, 73),
         "BET MAX": (672, 464, 113, 73),
         "credits paid": (8, 400, 313, 41),  # the meters, by caption
         "total credits": (336, 400, 321, 41),
@@ -328,7 +328,16 @@ class Window:
         return None
 
     def button(self, name):
-        return self.named(name, pyatspi.ROLE_PUSH_BUTTON)
+        # The lines, credits and direction buttons show their state: check
+        # boxes to a screen reader.
+        for acc in self.all:
+            try:
+                if fresh(acc).name == name and acc.getRole() in (pyatspi.ROLE_PUSH_BUTTON,
+                                                                 pyatspi.ROLE_CHECK_BOX):
+                    return acc
+            except Exception:
+                continue
+        return None
 
     def meter(self, caption):
         for acc in self.all:
@@ -496,7 +505,7 @@ def spin_round(win, tag, bet, maxsymbol, shot_dir, origin, layout, highlighted, 
     if started:
         locked = [
             n
-            for n in ["win both directions <---------->", "win one direction ------->", "BET MAX"]
+            for n in ["wins left to right only", "wins both directions", "BET MAX"]
             + [f"{2 * i - 1} lines" for i in range(1, 6)]
             + [f"{i} credits per line" for i in range(1, 11)]
             if win.button(n) is not None and enabled(win.button(n))
@@ -652,7 +661,7 @@ def main():
             got = (x - cx, y - cy, w, h)
             if got != box or not showing(acc):
                 wrong.append(f"{name}: {got}, expected {box}")
-            if acc.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+            if acc.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX):
                 try:
                     if acc.queryAction().nActions < 1:
                         unnamed_actions.append(name)
@@ -681,7 +690,8 @@ def main():
         unnamed = []
         for acc in win.all:
             try:
-                if (acc.getRole() in (pyatspi.ROLE_FILLER, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT,
+                if (acc.getRole() in (pyatspi.ROLE_FILLER, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX,
+                                      pyatspi.ROLE_TEXT,
                                       pyatspi.ROLE_LABEL, pyatspi.ROLE_IMAGE, pyatspi.ROLE_MENU_ITEM)
                         and showing(acc) and not fresh(acc).name):
                     unnamed.append(f"{acc.getRoleName()} at {extents(acc)}")
@@ -749,14 +759,18 @@ def main():
 
         press(win.button("9 lines"))
         ok9 = wait_for(lambda: text_of(win.meter("TOTAL BET")) == "9", 5)
-        press(win.button("win both directions <---------->"))
+        press(win.button("wins left to right only"))
         win.refresh()
         ok_both = wait_for(lambda: win.meter("TOTAL BET") is not None
                            and text_of(win.meter("TOTAL BET")) == "18", 5)
         win.refresh()
-        toggled = win.button("win one direction ------->")
-        check("9 lines and both directions chosen through the tree: TOTAL BET 18, caption switched",
-              ok9 and ok_both and toggled is not None)
+        toggled = win.button("wins both directions")
+        check("9 lines and both directions chosen through the tree: TOTAL BET 18, the mode's name "
+              "switched, 9 lines and the direction checked",
+              ok9 and ok_both and toggled is not None
+              and states(toggled).contains(pyatspi.STATE_CHECKED)
+              and states(win.button("9 lines")).contains(pyatspi.STATE_CHECKED)
+              and not states(win.button("1 lines")).contains(pyatspi.STATE_CHECKED))
         check("SPIN has the keyboard focus after the bet changes",
               states(win.button("SPIN")).contains(pyatspi.STATE_FOCUSED))
         left_sign = win.named("wins right to left")
@@ -765,9 +779,9 @@ def main():
               and tuple(a - b for a, b in zip(extents(left_sign)[:2], (cx, cy))) == (680, 104)
             and extents(left_sign)[2:] == (33, 33))
         layout_round2 = dict(layout)
-        layout_round2["win one direction ------->"] = layout["win both directions <---------->"]
+        layout_round2["wins both directions"] = layout["wins left to right only"]
         spin_round(win, "round 2", (1, 9, True), maxsymbol, args.shots, (cx, cy), layout_round2,
-                   ["9 lines", "1 credits per line", "win one direction ------->"],
+                   ["9 lines", "1 credits per line", "wins both directions"],
                    lines_names[:4] + cre_names[1:])
 
         # The shortcut that could not act during the spins acts between them.

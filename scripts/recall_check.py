@@ -110,10 +110,10 @@ def play(win, maxsymbol):
         a.press(win.button(f"{lines} lines"))
         a.press(win.button(f"{credits} credits per line"))
         win.refresh()
-        wants_toggle = (win.button("win one direction ------->") is None) == both
+        wants_toggle = (win.button("wins both directions") is None) == both
         if wants_toggle:
-            a.press(win.button("win one direction ------->" if not both
-                               else "win both directions <---------->"))
+            a.press(win.button("wins both directions" if not both
+                               else "wins left to right only"))
         stake = credits * lines * (2 if both else 1)
         a.wait_for(lambda: a.text_of(win.meter("TOTAL BET")) == str(stake), 5)
         win.refresh()

@@ -158,6 +158,10 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (standardmäßig
         <source>type your name, then Enter</source>
         <translation>Namen eingeben, dann Enter</translation>
     </message>
+    <message>
+        <source>balance %1, rank %2 of %3</source>
+        <translation>Guthaben %1, Platz %2 von %3</translation>
+    </message>
 </context>
 <context>
     <name>file</name>
@@ -637,6 +641,50 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (standardmäßig
     <message>
         <source>NET LOSS</source>
         <translation>REINVERLUST</translation>
+    </message>
+    <message>
+        <source>new game, balance %1</source>
+        <translation>neues Spiel, Guthaben %1</translation>
+    </message>
+    <message>
+        <source>wins both directions</source>
+        <translation>gewinnt in beide Richtungen</translation>
+    </message>
+    <message>
+        <source>wins left to right only</source>
+        <translation>gewinnt nur von links nach rechts</translation>
+    </message>
+    <message>
+        <source>%1, total bet %2</source>
+        <translation>%1, Gesamteinsatz %2</translation>
+    </message>
+    <message>
+        <source>%1 credits per line</source>
+        <translation>%1 Credits pro Linie</translation>
+    </message>
+    <message>
+        <source>no win, balance %1</source>
+        <translation>kein Gewinn, Guthaben %1</translation>
+    </message>
+    <message>
+        <source>paid %1, balance %2, won on line %3</source>
+        <translation>ausgezahlt %1, Guthaben %2, Gewinn auf Linie %3</translation>
+    </message>
+    <message>
+        <source>paid %1, balance %2, won on lines %3 and %4</source>
+        <translation>ausgezahlt %1, Guthaben %2, Gewinn auf den Linien %3 und %4</translation>
+    </message>
+    <message>
+        <source>big win! %1</source>
+        <translation>Großer Gewinn! %1</translation>
+    </message>
+    <message>
+        <source>%1; the balance was refilled</source>
+        <translation>%1; das Guthaben wurde aufgefüllt</translation>
+    </message>
+    <message>
+        <source>reels turning</source>
+        <translation>die Walzen drehen sich</translation>
     </message>
 </context>
 <context>

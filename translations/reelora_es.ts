@@ -158,6 +158,10 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (por defecto
         <source>type your name, then Enter</source>
         <translation>escribe tu nombre y pulsa Intro</translation>
     </message>
+    <message>
+        <source>balance %1, rank %2 of %3</source>
+        <translation>saldo %1, puesto %2 de %3</translation>
+    </message>
 </context>
 <context>
     <name>file</name>
@@ -637,6 +641,50 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (por defecto
     <message>
         <source>NET LOSS</source>
         <translation>PÉRDIDA NETA</translation>
+    </message>
+    <message>
+        <source>new game, balance %1</source>
+        <translation>nueva partida, saldo %1</translation>
+    </message>
+    <message>
+        <source>wins both directions</source>
+        <translation>gana en ambos sentidos</translation>
+    </message>
+    <message>
+        <source>wins left to right only</source>
+        <translation>gana solo de izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>%1, total bet %2</source>
+        <translation>%1, apuesta total %2</translation>
+    </message>
+    <message>
+        <source>%1 credits per line</source>
+        <translation>%1 créditos por línea</translation>
+    </message>
+    <message>
+        <source>no win, balance %1</source>
+        <translation>sin premio, saldo %1</translation>
+    </message>
+    <message>
+        <source>paid %1, balance %2, won on line %3</source>
+        <translation>pagado %1, saldo %2, premio en la línea %3</translation>
+    </message>
+    <message>
+        <source>paid %1, balance %2, won on lines %3 and %4</source>
+        <translation>pagado %1, saldo %2, premio en las líneas %3 y %4</translation>
+    </message>
+    <message>
+        <source>big win! %1</source>
+        <translation>¡Gran premio! %1</translation>
+    </message>
+    <message>
+        <source>%1; the balance was refilled</source>
+        <translation>%1; el saldo se ha recargado</translation>
+    </message>
+    <message>
+        <source>reels turning</source>
+        <translation>los rodillos giran</translation>
     </message>
 </context>
 <context>

@@ -158,6 +158,10 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (par défaut
         <source>type your name, then Enter</source>
         <translation>tapez votre nom, puis Entrée</translation>
     </message>
+    <message>
+        <source>balance %1, rank %2 of %3</source>
+        <translation>solde %1, rang %2 sur %3</translation>
+    </message>
 </context>
 <context>
     <name>file</name>
@@ -637,6 +641,50 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (par défaut
     <message>
         <source>NET LOSS</source>
         <translation>PERTE NETTE</translation>
+    </message>
+    <message>
+        <source>new game, balance %1</source>
+        <translation>nouvelle partie, solde %1</translation>
+    </message>
+    <message>
+        <source>wins both directions</source>
+        <translation>gagne dans les deux sens</translation>
+    </message>
+    <message>
+        <source>wins left to right only</source>
+        <translation>gagne seulement de gauche à droite</translation>
+    </message>
+    <message>
+        <source>%1, total bet %2</source>
+        <translation>%1, mise totale %2</translation>
+    </message>
+    <message>
+        <source>%1 credits per line</source>
+        <translation>%1 crédits par ligne</translation>
+    </message>
+    <message>
+        <source>no win, balance %1</source>
+        <translation>pas de gain, solde %1</translation>
+    </message>
+    <message>
+        <source>paid %1, balance %2, won on line %3</source>
+        <translation>gagné %1, solde %2, gain sur la ligne %3</translation>
+    </message>
+    <message>
+        <source>paid %1, balance %2, won on lines %3 and %4</source>
+        <translation>gagné %1, solde %2, gain sur les lignes %3 et %4</translation>
+    </message>
+    <message>
+        <source>big win! %1</source>
+        <translation>Gros gain ! %1</translation>
+    </message>
+    <message>
+        <source>%1; the balance was refilled</source>
+        <translation>%1 ; le solde a été recrédité</translation>
+    </message>
+    <message>
+        <source>reels turning</source>
+        <translation>les rouleaux tournent</translation>
     </message>
 </context>
 <context>

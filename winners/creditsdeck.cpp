@@ -3,6 +3,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/events.h"
+#include "platform/screen_reader.h"
 #include "platform/window_layout.h"
 #include "reelora_version.h"
 
@@ -12,6 +13,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -86,6 +88,12 @@ void creditsdeck::Form_Activate() {
             Textdata[i]->setReadOnly(false);
             // A first-time player is told what the empty row is for.
             Textdata[i]->setPlaceholderText(tr("type your name, then Enter"));
+            // A screen reader says the balance and the rank before the hint.
+            Textdata[i]->setAccessibleName(
+                tr("balance %1, rank %2 of %3")
+                    .arg(QString::fromStdString(shared_.totalcredits.text()))
+                    .arg(i + 1)
+                    .arg(winnersCount));
             Textdata[i]->setFocus();
             if (fromFile_) {
                 Textdata[i]->setText(QString(22, QChar(' ')) +
@@ -108,6 +116,10 @@ bool creditsdeck::eventFilter(QObject *watched, QEvent *event) {
         // The hint goes at the first key, whether or not it types anything.
         if (auto *row = qobject_cast<QLineEdit *>(watched); row && !row->isReadOnly())
             row->setPlaceholderText(QString());
+        // Where a screen reader runs, keypad Enter is its "where am I".
+        if (std::find(Textdata.begin(), Textdata.end(), watched) != Textdata.end() &&
+            platform::keypadEnterBelongsToScreenReader(key))
+            return true;
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
             key->text() == QStringLiteral("\r")) {
             for (int i = 0; i < winnersCount; ++i) {

@@ -7,6 +7,7 @@
 #include "platform/graphical_button.h"
 #include "platform/line_overlay.h"
 #include "platform/media_player.h"
+#include "platform/screen_reader.h"
 #include "platform/surface.h"
 
 #include <QAction>
@@ -53,6 +54,18 @@ TEST_F(BetsTest, LinesCreditsAndDirectionSetTheStake) {
         EXPECT_EQ(c.Commandlines[static_cast<std::size_t>(i)]->backColor(), i == 3 ? yellow : grey);
     for (int i = 1; i <= 10; ++i)
         EXPECT_EQ(c.Commandcre[static_cast<std::size_t>(i)]->backColor(), i == 2 ? yellow : grey);
+    // The state a screen reader reads: the chosen buttons are checked, and
+    // pressing a chosen one again keeps it so.
+    c.Commandcre[2]->click();
+    c.Commandlines[3]->click();
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_TRUE(c.Commandlines[static_cast<std::size_t>(i)]->isCheckable());
+        EXPECT_EQ(c.Commandlines[static_cast<std::size_t>(i)]->isChecked(), i == 3) << i;
+    }
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_EQ(c.Commandcre[static_cast<std::size_t>(i)]->isChecked(), i == 2) << i;
+    EXPECT_EQ(window.state().linesplayed, 5);
+    EXPECT_EQ(c.announcement->text(), QStringLiteral("5 lines, total bet 10"));
 
     c.Command3->click();
     EXPECT_TRUE(window.state().bothways);
@@ -62,7 +75,9 @@ TEST_F(BetsTest, LinesCreditsAndDirectionSetTheStake) {
     EXPECT_TRUE(c.Picture3->isVisible());
     EXPECT_EQ(c.Command3->backColor(), yellow);
     EXPECT_EQ(c.Command3->text(), QStringLiteral("win one direction ------->"));
-    EXPECT_EQ(c.Command3->accessibleName(), c.Command3->text());
+    EXPECT_EQ(c.Command3->accessibleName(), QStringLiteral("wins both directions"));
+    EXPECT_TRUE(c.Command3->isChecked());
+    EXPECT_EQ(c.announcement->text(), QStringLiteral("wins both directions, total bet 20"));
     EXPECT_EQ(window.focusWidget(), c.Command1);
 
     c.Command3->click();
@@ -71,6 +86,8 @@ TEST_F(BetsTest, LinesCreditsAndDirectionSetTheStake) {
     EXPECT_FALSE(c.Picture3->isVisible());
     EXPECT_EQ(c.Command3->backColor(), grey);
     EXPECT_EQ(c.Command3->text(), QStringLiteral("win both directions <---------->"));
+    EXPECT_EQ(c.Command3->accessibleName(), QStringLiteral("wins left to right only"));
+    EXPECT_FALSE(c.Command3->isChecked());
 }
 
 TEST_F(BetsTest, BetMaxRaisesEverythingAndSpins) {

@@ -91,7 +91,7 @@ TEST_F(LayoutTest, DesignedControlsStandWhereTheTableSays) {
     EXPECT_TRUE(c.Text1->isReadOnly());
     EXPECT_TRUE(c.Text3->isReadOnly());
     EXPECT_TRUE(c.Text5->isReadOnly());
-    EXPECT_FALSE(c.Text2->isReadOnly());
+    EXPECT_TRUE(c.Text2->isReadOnly());
 }
 
 TEST_F(LayoutTest, ArraysAreLaidOutFromTheClientSize) {
@@ -456,7 +456,7 @@ TEST_F(LayoutTest, EveryControlHasAnAccessibleName) {
     reelora &window = loadWindow({}, first);
     const reelora::Controls &c = window.controls();
     EXPECT_EQ(c.Command1->accessibleName(), QStringLiteral("SPIN"));
-    EXPECT_EQ(c.Command3->accessibleName(), QStringLiteral("win both directions <---------->"));
+    EXPECT_EQ(c.Command3->accessibleName(), QStringLiteral("wins left to right only"));
     EXPECT_EQ(c.Command6->accessibleName(), QStringLiteral("BET MAX"));
     EXPECT_EQ(c.Commandlines[3]->accessibleName(), QStringLiteral("5 lines"));
     EXPECT_EQ(c.Commandcre[10]->accessibleName(), QStringLiteral("10 credits per line"));

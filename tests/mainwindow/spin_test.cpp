@@ -9,6 +9,7 @@
 #include "platform/graphical_button.h"
 #include "platform/line_overlay.h"
 #include "platform/media_player.h"
+#include "platform/screen_reader.h"
 #include "platform/surface.h"
 #include "platform/timer.h"
 
@@ -532,8 +533,12 @@ TEST_F(SpinTest, NewGameResetsOnlyTheBalance) {
     c.Command1->click();
     waitForSpin();
     ASSERT_EQ(c.Text3->text(), QStringLiteral("2504")); // 2500 - 2 + 6
+    // What a screen reader says, once per spin, once the meters show it.
+    EXPECT_EQ(c.announcement->text(), QStringLiteral("paid 6, balance 2504, won on line 1"));
+    const int spoken = c.announcement->count();
     c.newor->trigger();
     EXPECT_EQ(c.Text3->text(), QStringLiteral("2500"));
+    EXPECT_EQ(c.announcement->text(), QStringLiteral("new game, balance 2500"));
     EXPECT_EQ(c.Text1->text(), QStringLiteral("6"));
     EXPECT_EQ(c.Text5->text(), QStringLiteral("4"));
     EXPECT_EQ(shared_.totalcredits, *game::Amount::fromWhole(2504));
@@ -541,10 +546,12 @@ TEST_F(SpinTest, NewGameResetsOnlyTheBalance) {
     c.Command1->click();
     waitForSpin();
     EXPECT_EQ(c.Text3->text(), QStringLiteral("2498"));
+    EXPECT_EQ(c.announcement->text(), QStringLiteral("no win, balance 2498"));
+    EXPECT_EQ(c.announcement->count(), spoken + 2);
 }
 
-// Keyboard play: SPIN has the focus, so the space bar spins; typing into the
-// TOTAL BET box changes no bet.
+// Keyboard play: SPIN has the focus, so the space bar spins; the TOTAL BET
+// box takes no typing.
 TEST_F(SpinTest, KeyboardSpinsAndTheBetBoxIsNotTheBet) {
     provideFiles();
     std::vector<float> values;
@@ -555,7 +562,7 @@ TEST_F(SpinTest, KeyboardSpinsAndTheBetBoxIsNotTheBet) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     c.Text2->setFocus();
     QTest::keyClicks(c.Text2, QStringLiteral("999"));
-    ASSERT_EQ(c.Text2->text(), QStringLiteral("1999"));
+    ASSERT_EQ(c.Text2->text(), QStringLiteral("1"));
     c.Commandlines[2]->click(); // 3 lines; the focus goes back to SPIN
     ASSERT_EQ(window.focusWidget(), c.Command1);
     ASSERT_EQ(c.Text2->text(), QStringLiteral("3"));

@@ -6,6 +6,7 @@
 #include "platform/graphical_button.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -37,6 +38,24 @@ protected:
     std::vector<game::RecalledSpin> settled_;
     std::vector<QString> metersAtRecord_;
 };
+
+// The recall and the statistics belong to the main window; from either, the
+// view menu's keys open the other.
+TEST_F(ViewTest, ViewShortcutsWorkFromTheWindowsTheyOpen) {
+    provideFiles();
+    reelora &window = loadWindow({});
+    auto *view = new QDialog(&window);
+    view->show();
+    window.controls().recaller->trigger();
+    EXPECT_EQ(recalls_, 1);
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+    const int recallsBefore = recalls_;
+    QTest::keyClick(view, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(statistics_, 1);
+    QTest::keyClick(view, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(recalls_, recallsBefore + 1);
+}
 
 TEST_F(ViewTest, ViewMenuFollowsTheFileMenuAndItsRulesDuringASpin) {
     provideFiles();

@@ -189,6 +189,42 @@ TEST(GraphicalButton, AccessibleNameIsTheCaption) {
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("BET MAX"));
     EXPECT_EQ(accessible->role(), QAccessible::Button);
+    EXPECT_FALSE(accessible->state().checkable);
+}
+
+// A checkable button is a check box to a screen reader, with its state; a
+// press through the accessibility tree, by either action, is a click, and the
+// state stays the window's to set.
+TEST(GraphicalButton, CheckableShowsItsStateAndIsPressedThroughTheTree) {
+    platform::GraphicalButton button;
+    button.setText(QStringLiteral("5 lines"));
+    button.setCheckable(true);
+    int clicks = 0;
+    QObject::connect(&button, &QAbstractButton::clicked, [&] { ++clicks; });
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&button);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(accessible->state().checkable);
+    EXPECT_FALSE(accessible->state().checked);
+    button.setChecked(true);
+    EXPECT_TRUE(accessible->state().checked);
+    QAccessibleActionInterface *actions = accessible->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    for (const QString &action :
+         {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()}) {
+        const int before = clicks;
+        actions->doAction(action);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return clicks == before + 1; }, 2000))
+            << action.toStdString();
+    }
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(button.isChecked());
+    button.click();
+    EXPECT_TRUE(button.isChecked());
+    button.setEnabled(false);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTest::qWait(300);
+    EXPECT_EQ(clicks, 3);
 }
 
 } // namespace

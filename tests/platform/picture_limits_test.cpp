@@ -385,10 +385,11 @@ TEST(PictureStates, RestoringAStateNeverSavedIsRefused) {
         const QByteArray bytes = b.solidBrush(1, Qt::red).select(1).endOfFile().finish();
         const platform::PictureLoad load = platform::loadEmf(bytes);
         // The converter itself gives up on a restore by number.
-        if (c.loads)
+        if (c.loads) {
             EXPECT_TRUE(load.image) << c.what << ": " << load.error.toStdString();
-        else
+        } else {
             EXPECT_FALSE(load.image) << c.what;
+        }
         if (!c.loads && c.saves > 0 && c.restores.front() != 1) {
             EXPECT_TRUE(load.error.contains("never saved"))
                 << c.what << ": " << load.error.toStdString();

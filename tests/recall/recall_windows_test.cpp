@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "game/symbol_description.h"
+#include "platform/screen_reader.h"
 #include "recall/balance_chart.h"
 #include "recall/gamerecall.h"
 #include "recall/recall_file.h"
@@ -11,11 +12,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +103,10 @@ TEST_F(RecallWindow, OpensOnTheNewestAndStepsThroughToTheOldest) {
         if (step.description) {
             EXPECT_EQ(window.accessibleDescription(), QString::fromUtf8(step.description));
         }
+        // The spin moved to is spoken.
+        if (step.press) {
+            EXPECT_EQ(c.announcement->text(), window.accessibleDescription());
+        }
     }
     EXPECT_EQ(c.totalBet->text(), QStringLiteral("180"));
     EXPECT_EQ(c.balance->text(), QStringLiteral("2360"));
@@ -109,6 +116,38 @@ TEST_F(RecallWindow, OpensOnTheNewestAndStepsThroughToTheOldest) {
     window.showNewest();
     EXPECT_EQ(c.position->text(), QStringLiteral("spin 1 of 4"));
     EXPECT_EQ(c.creditsPaid->text(), QStringLiteral("20"));
+}
+
+// From the keyboard: Return and Enter press the focused button, and the focus
+// moves to the other button when the pressed one is disabled at an end.
+TEST_F(RecallWindow, ReturnPressesTheFocusedButtonAndTheFocusStaysOnAnEnabledOne) {
+    RecallStore store(folder.filePath("recall.dat"));
+    store.record(spin(0, 2320, localMs(2026, 12, 18, 9, 0, 1)));
+    store.record(spin(400, 2540, localMs(2026, 12, 18, 9, 0, 7)));
+    gamerecall window(store, pictures(50));
+    const gamerecall::Controls &c = window.controls();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    c.previous->setFocus();
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *position;
+        QPushButton *focused;
+    };
+    const Step steps[] = {
+        {Qt::Key_Return, Qt::NoModifier, "spin 2 of 2", c.next},
+        {Qt::Key_Enter, Qt::KeypadModifier, "spin 1 of 2", c.previous},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.position);
+        QKeyEvent press(QEvent::KeyPress, step.key, step.modifiers);
+        ASSERT_NE(window.focusWidget(), nullptr);
+        QCoreApplication::sendEvent(window.focusWidget(), &press);
+        EXPECT_EQ(c.position->text(), QString::fromUtf8(step.position));
+        EXPECT_EQ(window.focusWidget(), step.focused);
+    }
 }
 
 TEST_F(RecallWindow, AnEmptyRecallSaysSoAndOffersNoSteps) {
