@@ -1,35 +1,23 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "command_line.h"
 
+#include "startup_folder.h"
+
+#include "platform/player_files.h"
 #include "platform/translations.h"
 #include "reelora_version.h"
 
 #include <QString>
 
-#include <cstdlib>
-#include <filesystem>
-
 namespace {
-
-// The player's data folder as the game will find it, for the help text.
-std::string playerDataFolderHere() {
-    const char *dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && dataHome[0] == '/')
-        return std::string(dataHome) + "/reelora";
-    const char *home = std::getenv("HOME");
-    if (home && home[0] != '\0')
-        return std::string(home) + "/.local/share/reelora";
-    return "~/.local/share/reelora";
-}
 
 // The installed data folder as this executable finds it, for the help
 // text; the folder it was built for when the executable cannot be found.
-std::string installedDataFolderHere() {
-    std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error || executable.empty())
-        return REELORA_DATA_INSTALLED;
-    return (executable.parent_path() / REELORA_DATA_FROM_BINDIR).lexically_normal().string();
+QString installedDataFolderHere() {
+    const QString executableFolder = runningExecutableFolder();
+    if (executableFolder.isEmpty())
+        return QStringLiteral(REELORA_DATA_INSTALLED);
+    return installedDataFolder(executableFolder);
 }
 
 std::string usageText() {
@@ -66,9 +54,8 @@ std::string helpText() {
         "~/.config/reelora/reelora.conf), written when one is changed.\n");
     return usageText() + "\n" +
            text.arg(QString::fromUtf8(reelora_build::title),
-                    QStringLiteral(REELORA_DATA_FROM_BINDIR),
-                    QString::fromStdString(installedDataFolderHere()),
-                    QString::fromStdString(playerDataFolderHere()))
+                    QStringLiteral(REELORA_DATA_FROM_BINDIR), installedDataFolderHere(),
+                    platform::playerDataFolder())
                .toStdString();
 }
 

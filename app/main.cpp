@@ -28,7 +28,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <future>
 #include <optional>
 
 int main(int argc, char **argv) {
@@ -59,16 +58,11 @@ int main(int argc, char **argv) {
                           installedDataFolder(executableFolder), platform::playerDataFolder());
     QDir::setCurrent(folders.play);
     setWinnersFolder(folders.winners);
-    // The first window's text waits for the fonts' set-up: it starts first.
-    platform::startFontSetup();
     // Converting the pictures takes as long as connecting to the display:
     // both go on at once.
-    platform::startLoadingSymbolSet(&reelora::animationFrames);
+    platform::startLoadingSymbolSet();
     frmSplash::startLoadingPicture();
     startLoadingWindowPictures();
-    // The generator's state takes a word of the system's entropy at a time.
-    std::future<game::MersenneRandom> seeding =
-        std::async(std::launch::async, [] { return game::MersenneRandom(); });
     // The libraries that convert the pictures load meanwhile as well, once
     // the threads are made: while a thread loads a library, making a thread
     // or looking up a symbol waits for it.
@@ -88,7 +82,7 @@ int main(int argc, char **argv) {
     // name-entry window reads the final balance after the main window is
     // gone.
     game::SharedState shared;
-    game::MersenneRandom random = seeding.get();
+    game::MersenneRandom random;
     GameWindows windows;
     const reeloraHooks hooks = gameHooks(shared, windows);
 

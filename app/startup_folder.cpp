@@ -23,12 +23,12 @@ bool sameFolder(const QString &a, const QString &b) {
 GameFolders chooseGameFolders(const QString &currentFolder, const QString &executableFolder,
                               const QString &installedDataFolder, const QString &playerDataFolder) {
     QString play = currentFolder;
-    if (holdsFirstSymbol(currentFolder))
-        play = currentFolder;
-    else if (holdsFirstSymbol(executableFolder))
-        play = executableFolder;
-    else if (holdsFirstSymbol(installedDataFolder))
-        play = installedDataFolder;
+    if (!holdsFirstSymbol(currentFolder)) {
+        if (holdsFirstSymbol(executableFolder))
+            play = executableFolder;
+        else if (holdsFirstSymbol(installedDataFolder))
+            play = installedDataFolder;
+    }
     // Checked by folder, not by the rule that chose it: a player who starts
     // the game in the installed folder must not write there either.
     if (sameFolder(play, installedDataFolder))

@@ -119,11 +119,18 @@ PayDistribution enumeratedPayDistribution(int symbols) {
     return out;
 }
 
-std::optional<ReturnReport> returnReport(const PayDistribution &distribution, std::int64_t cpl) {
-    if (cpl < 1)
-        return std::nullopt;
+std::optional<std::int64_t> readingReturn(Amount multiplier, std::int64_t cpl) {
     const auto stake = Amount::fromWhole(cpl);
     if (!stake)
+        return std::nullopt;
+    const auto win = checkedMul(multiplier, *stake);
+    if (!win)
+        return std::nullopt;
+    return *win > Amount() ? win->roundedToWhole().raw() / Amount::scale + cpl : 0;
+}
+
+std::optional<ReturnReport> returnReport(const PayDistribution &distribution, std::int64_t cpl) {
+    if (cpl < 1 || !Amount::fromWhole(cpl))
         return std::nullopt;
     ReturnReport report;
     report.symbols = distribution.symbols;
@@ -134,14 +141,12 @@ std::optional<ReturnReport> returnReport(const PayDistribution &distribution, st
     std::vector<std::pair<std::uint64_t, int128>> returns;
     int128 totalReturn = 0;
     for (const auto &[raw, count] : distribution.readingsByMultiplier) {
-        const auto win = checkedMul(Amount::fromRaw(raw), *stake);
-        if (!win)
+        const auto value = readingReturn(Amount::fromRaw(raw), cpl);
+        if (!value)
             return std::nullopt;
-        int128 credits = 0;
-        if (*win > Amount()) {
-            credits = win->roundedToWhole().raw() / Amount::scale + cpl;
+        const int128 credits = *value;
+        if (credits > 0)
             report.hits += count;
-        }
         returns.emplace_back(count, credits);
         totalReturn += credits * static_cast<int128>(count);
     }

@@ -58,9 +58,15 @@ struct ReturnReport {
     double stddev = 0;
 };
 
-// The report at cpl whole credits per line (a reading stakes cpl and
-// returns round(M x cpl, ties to even) + cpl when M > 0). nullopt when a
-// return would leave the amount range.
+// What one reading of line multiplier M returns at cpl whole credits per
+// line: round(M x cpl, ties to even) + cpl (the win and the line's stake
+// back) when M > 0, else 0. nullopt when the win would leave the amount
+// range or cpl is no amount.
+std::optional<std::int64_t> readingReturn(Amount multiplier, std::int64_t cpl);
+
+// The report at cpl whole credits per line, each reading staking cpl and
+// returning readingReturn. nullopt when a return would leave the amount
+// range.
 std::optional<ReturnReport> returnReport(const PayDistribution &distribution, std::int64_t cpl);
 
 // The return of one reading at the game's own stake: maxsymbol as in the

@@ -50,16 +50,11 @@ public:
 
     // False when a win at this stake leaves the amount range.
     bool prepare(const PayDistribution &distribution) {
-        const auto stake = Amount::fromWhole(cpl_);
-        if (!stake)
-            return false;
         for (const auto &[raw, count] : distribution.readingsByMultiplier) {
-            const auto win = checkedMul(Amount::fromRaw(raw), *stake);
-            if (!win)
+            const auto credits = readingReturn(Amount::fromRaw(raw), cpl_);
+            if (!credits)
                 return false;
-            const std::int64_t credits =
-                *win > Amount() ? win->roundedToWhole().raw() / Amount::scale + cpl_ : 0;
-            byMultiplier_[raw] = credits;
+            byMultiplier_[raw] = *credits;
         }
         return true;
     }

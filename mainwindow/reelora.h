@@ -65,9 +65,6 @@ public:
     void setShownOnLoad(bool shown) { shownOnLoad_ = shown; }
     // Shows a window whose load is over, with the focus on SPIN.
     void showLoaded();
-    // The animation frames (Image2) of a symbol set, twelve per symbol; what
-    // start-up builds from the symbol canvases, in their device pixels.
-    static std::vector<QImage> animationFrames(const std::vector<QImage> &Pic1arr);
     // The symbol canvases (Pic1arr 0..maxsymbol), for the pay table window;
     // on a denser screen in its device pixels, at its devicePixelRatio.
     const std::vector<QImage> &symbolPictures() const { return Pic1arr; }

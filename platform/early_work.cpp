@@ -7,16 +7,12 @@
 #include <QStandardPaths>
 #include <QThread>
 
-#include <dlfcn.h>
-
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 
 namespace platform {
 namespace {
 
-std::jthread fontSetup;
 std::mutex mutex;
 std::condition_variable made;
 bool pending = false;
@@ -65,19 +61,6 @@ void skipMissingSessionBus() {
         return;
     // An address of no known kind: the connection fails without a search.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-}
-
-void startFontSetup() {
-    // Qt's platform libraries bring fontconfig along; the game itself links
-    // nothing of it and finds its set-up function among theirs.
-    using Init = int (*)();
-    if (auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
-        fontSetup = std::jthread([init] { init(); });
-}
-
-void finishFontSetup() {
-    if (fontSetup.joinable())
-        fontSetup.join();
 }
 
 } // namespace platform

@@ -22,20 +22,13 @@ qreal applicationScreenRatio();
 // expects the application.
 void waitForApplication();
 
-// Starts the system's font set-up (fontconfig's configuration and font
-// caches, which every window that shows text waits for) on a thread of its
-// own, so that it goes on while the display is set up.
-void startFontSetup();
-// Returns once the font set-up started has finished; call it before the
-// first text is measured, so that Qt does not set the fonts up once more.
-void finishFontSetup();
-
 // Without a session bus address, D-Bus looks for the user's bus socket and
 // then has dbus-launch start a bus for the X display, and Qt waits for that
 // at its first window, to look there for the accessibility bus. Where
 // neither can give a bus (no socket, no dbus-launch, no accessibility bus
-// named), this says so at once; anywhere else it changes nothing. Call it
-// before the application object is made.
+// named), this says so at once; without it the first window can wait for
+// a bus that never comes. Anywhere else it changes nothing. Call it before
+// the application object is made.
 void skipMissingSessionBus();
 
 } // namespace platform

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/symbol_set.h"
 
+#include "platform/animation_frames.h"
+
 #include "game/symbols.h"
 #include "platform/early_work.h"
 #include "platform/emf_records.h"
@@ -155,16 +157,16 @@ Started &started() {
 
 } // namespace
 
-void startLoadingSymbolSet(FrameBuilder frames) {
+void startLoadingSymbolSet() {
     expectApplication();
     Started &s = started();
     s.folder = QDir::currentPath();
     // The workers are started from that thread too: the calling thread has
     // the display to set up.
-    s.set = std::async(std::launch::async, [frames = std::move(frames)] {
+    s.set = std::async(std::launch::async, [] {
         SymbolSet set = SymbolSetLoad().result();
-        if (frames && !set.canvases.empty())
-            set.frames = frames(set.canvases);
+        if (!set.canvases.empty())
+            set.frames = animationFrames(set.canvases);
         return set;
     });
 }

@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace platform {
@@ -22,7 +21,7 @@ struct SymbolSet {
     int failedIndex = -1; // the picture that ended the set; -1: all loaded
     QString failure;      // why it failed to load
     qreal devicePixelRatio = 1;
-    // What the set was started with made of the canvases, when it was.
+    // The animation frames of the canvases, when the set was started early.
     std::vector<QImage> frames;
 };
 
@@ -32,15 +31,12 @@ struct SymbolSet {
 // passes it.
 inline constexpr std::uint64_t kSymbolSetWorkBudget = 2 * kPictureWorkBudget;
 
-// Makes the animation frames of a set of canvases.
-using FrameBuilder = std::function<std::vector<QImage>(const std::vector<QImage> &)>;
-
 // Starts loading the symbol set of the current folder on threads of its
 // own and returns at once, so that the pictures are converted while the
-// display is set up, and then its frames with `frames`, when given. The
+// display is set up, and then its animation frames (animationFrames). The
 // pictures are drawn for the screen the application finds
 // (applicationScreenRatio()). Safe before the application object exists.
-void startLoadingSymbolSet(FrameBuilder frames = {});
+void startLoadingSymbolSet();
 
 // The symbol set of the current folder drawn for a screen of the given
 // ratio: the one started for this folder and ratio, once it is complete, or

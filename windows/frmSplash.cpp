@@ -7,14 +7,11 @@
 #include "platform/window_layout.h"
 #include "reelora_version.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
-#include <QWindow>
 
 #include <algorithm>
 #include <future>
@@ -72,21 +69,10 @@ void fitCaption(QLabel *label, int windowWidth) {
     label->setGeometry((windowWidth - width) / 2, designed.top(), width, height);
 }
 
-// A window system maps a new window in its own time; give it a moment (in
-// real time, bounded) so that the picture is really on the screen before the
-// main window's long load begins.
-void waitUntilOnScreen(QWidget *window) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!(window->windowHandle() && window->windowHandle()->isExposed()) &&
-           waited.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
 } // namespace
 
-frmSplash::frmSplash(std::function<bool()> loadMainWindow, QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+frmSplash::frmSplash(std::function<bool()> loadMainWindow)
+    : QSplashScreen(QPixmap(), Qt::WindowStaysOnTopHint),
       loadMainWindow_(std::move(loadMainWindow)) {
     setFixedSize(clientWidth, clientHeight);
     lblProductname = makeLabel(this, fromTwips(2880, 5640, 1335, 375));
@@ -112,7 +98,6 @@ const QImage &frmSplash::picture() {
 }
 
 bool frmSplash::Form_Load() {
-    platform::finishFontSetup();
     lblVersion->setText(tr("Version %1.%2.%3")
                             .arg(reelora_build::versionMajor)
                             .arg(reelora_build::versionMinor)
@@ -122,12 +107,10 @@ bool frmSplash::Form_Load() {
     fitCaption(lblProductname, width());
     platform::centreOnScreen(this);
     // The main window's load runs without returning to the event loop: the
-    // splash must be painted now, not merely scheduled.
+    // splash must be on the screen and painted now, not merely scheduled.
     picture();
     show();
-    waitUntilOnScreen(this);
     repaint();
-    QCoreApplication::processEvents();
     Timer2.setInterval(displayMilliseconds);
     // The load may wait in an event loop of its own (a message box about a
     // missing file) for longer than the splash lasts, and the splash, with
@@ -151,10 +134,12 @@ void frmSplash::Timer2_Timer() {
     close();
 }
 
-void frmSplash::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
+// The picture fills the window, stretched from its own size.
+void frmSplash::drawContents(QPainter *painter) {
     if (picture().isNull())
-        painter.fillRect(rect(), Qt::black);
+        painter->fillRect(rect(), Qt::black);
     else
-        painter.drawImage(rect(), picture());
+        painter->drawImage(rect(), picture());
 }
+
+void frmSplash::mousePressEvent(QMouseEvent *) {}

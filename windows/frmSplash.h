@@ -5,22 +5,24 @@
 
 #include <QImage>
 #include <QLabel>
-#include <QWidget>
+#include <QSplashScreen>
 
 #include <functional>
 #include <optional>
 
-// The start-up window: a frameless picture with the title and the version.
+// The start-up window: a frameless picture with the title and the version,
+// on Qt's splash screen (which shows itself only once it is on the screen).
 // Its load shows it, starts its three-second timer and loads the main window
-// through the function it was given; the first tick unloads it.
-class frmSplash : public QWidget {
+// through the function it was given; the first tick unloads it. Unlike Qt's
+// splash screen, it stays for its time when clicked.
+class frmSplash : public QSplashScreen {
     Q_OBJECT
 public:
     static constexpr int clientWidth = 6780 / 15;
     static constexpr int clientHeight = 6345 / 15;
     static constexpr int displayMilliseconds = 3000;
 
-    explicit frmSplash(std::function<bool()> loadMainWindow, QWidget *parent = nullptr);
+    explicit frmSplash(std::function<bool()> loadMainWindow);
 
     // Starts drawing the splash picture on a thread of its own, for the next
     // splash made; safe before the application object exists.
@@ -39,7 +41,8 @@ signals:
     void timeUp();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void drawContents(QPainter *painter) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     const QImage &picture();

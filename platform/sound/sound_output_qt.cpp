@@ -8,6 +8,7 @@
 #include <QSoundEffect>
 #include <QThread>
 #include <QUrl>
+#include <QtMultimedia/qtmultimediaversion.h>
 
 #include <dlfcn.h>
 
@@ -99,7 +100,9 @@ private:
 // own to hold the lock. Qt Multimedia is loaded with this module, so the
 // calls below, seen first in its lookup scope, note which loop each
 // connection runs on and put that loop's lock around the disconnect; the
-// rest is libpulse's own.
+// rest is libpulse's own. Seen with Qt Multimedia 6.4 (Debian 12's 6.4.2)
+// only: built against any other version, the module leaves libpulse alone.
+#if QTMULTIMEDIA_VERSION >= 0x060400 && QTMULTIMEDIA_VERSION < 0x060500
 extern "C" {
 struct pa_threaded_mainloop;
 struct pa_mainloop_api;
@@ -195,6 +198,8 @@ extern "C" Q_DECL_EXPORT void pa_context_disconnect(pa_context *context) {
     disconnect(context);
     unlock(loop);
 }
+
+#endif
 
 extern "C" Q_DECL_EXPORT platform::SoundOutput *reelora_make_sound_output() {
     return new QtSoundOutput;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -191,6 +192,60 @@ TEST(ParSheet, FiguresPerReadingEqualEnumeratingEveryReading) {
                 bucketed += std::stoull(bucket.probability.numerator);
             }
             EXPECT_EQ(bucketed, e.readings) << at;
+        }
+    }
+}
+
+// The number after `key` in the sheet's JSON, searched from `from`.
+double jsonNumber(const std::string &json, const std::string &key, std::size_t from = 0) {
+    const std::size_t at = json.find(key, from);
+    EXPECT_NE(at, std::string::npos) << key;
+    return at == std::string::npos ? std::nan("") : std::stod(json.substr(at + key.size()));
+}
+
+// The volatility index is the standard deviation of a reading's return over
+// its stake times the normal quantile of the confidence (90 %: 1.6449, 95 %:
+// 1.9600); after n spins the return lies within the index over the square
+// root of n around the return, and never below 0. Worked out here from every
+// reading of the pay table.
+TEST(ParSheet, VolatilityIndexAndReturnRangeFollowFromEveryReading) {
+    const std::map<int, double> quantile{{90, 1.6448536269514722}, {95, 1.9599639845400540}};
+    for (const auto &[n, cpl] : {std::pair{7, std::int64_t{1}}, std::pair{20, std::int64_t{3}}}) {
+        const Enumeration e = enumerate(n, cpl);
+        double mean = 0;
+        for (const auto &[value, count] : e.byReturn)
+            mean +=
+                static_cast<double>(value) / static_cast<double>(cpl) * static_cast<double>(count);
+        mean /= static_cast<double>(e.readings);
+        double squares = 0;
+        for (const auto &[value, count] : e.byReturn) {
+            const double off = static_cast<double>(value) / static_cast<double>(cpl) - mean;
+            squares += off * off * static_cast<double>(count);
+        }
+        const double deviation = std::sqrt(squares / static_cast<double>(e.readings));
+
+        const auto sheet = par::makeSheet(n, cpl, 100, 1);
+        ASSERT_TRUE(sheet.has_value());
+        std::ostringstream out;
+        par::writeSheetJson(*sheet, out);
+        const std::string json = out.str();
+        const std::string at = std::to_string(n) + " symbols at " + std::to_string(cpl);
+        for (const auto &[confidence, z] : quantile) {
+            const std::string level = std::to_string(confidence);
+            EXPECT_NEAR(jsonNumber(json, "\"" + level + "\": ", json.find("\"volatility_index\"")),
+                        z * deviation, 1e-9 * z * deviation)
+                << at << " at " << level << " %";
+            for (const std::int64_t spins : {std::int64_t{1000}, std::int64_t{1000000}}) {
+                const std::string entry =
+                    "{\"spins\": " + std::to_string(spins) + ", \"confidence\": " + level + ", ";
+                const std::size_t row = json.find(entry);
+                ASSERT_NE(row, std::string::npos) << entry;
+                const double half = z * deviation / std::sqrt(static_cast<double>(spins));
+                EXPECT_NEAR(jsonNumber(json, "\"low\": ", row), std::max(0.0, mean - half), 1e-9)
+                    << at << ", " << spins << " spins at " << level << " %";
+                EXPECT_NEAR(jsonNumber(json, "\"high\": ", row), mean + half, 1e-9)
+                    << at << ", " << spins << " spins at " << level << " %";
+            }
         }
     }
 }

@@ -125,6 +125,12 @@ TEST(SpinRecall, ConsistentChecksumDoesNotHideABadField) {
         {"unknown flag", first + 17, 4, game::RecallDamage::record},
         {"tenth line", first + 19, 2, game::RecallDamage::record},
         {"negative credits per line", first + 31, 0x80, game::RecallDamage::record},
+        // The newest spin of sampleRecall(3) was played in one direction.
+        {"a right-to-left win in a one-direction spin", first + 20, 1, game::RecallDamage::record},
+        {"a cell beyond the fifteenth winning", first + 23, 0x80, game::RecallDamage::record},
+        {"negative stake", first + 39, 0x80, game::RecallDamage::record},
+        {"negative paid amount", first + 47, 0x80, game::RecallDamage::record},
+        {"negative balance", first + 55, 0x80, game::RecallDamage::record},
         {"a slot beyond the count", first + 9 * game::recallRecordSize, 1,
          game::RecallDamage::record},
     };

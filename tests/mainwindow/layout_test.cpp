@@ -295,6 +295,38 @@ TEST_F(LayoutTest, OptionsMenuFollowsTheFileMenuAndReadsTheSettings) {
     QDir().rmdir(platform::settingsFilePath());
 }
 
+// Every spelling of a flag the README lists, in any case: each word for
+// "on" is tried where the default is off (fast flashing), each word for
+// "off" where it is on (sound).
+TEST_F(LayoutTest, SettingsFlagsReadEverySpellingInAnyCase) {
+    provideFiles(fewSymbols);
+    const std::pair<QString, QString> words[] = {
+        {QStringLiteral("true"), QStringLiteral("false")},
+        {QStringLiteral("1"), QStringLiteral("0")},
+        {QStringLiteral("yes"), QStringLiteral("no")},
+        {QStringLiteral("on"), QStringLiteral("off")},
+    };
+    const auto capitalised = [](const QString &word) {
+        return word.left(1).toUpper() + word.mid(1);
+    };
+    for (const auto &[on, off] : words) {
+        for (const auto &[flagOn, flagOff] :
+             {std::pair{on, off}, std::pair{on.toUpper(), off.toUpper()},
+              std::pair{capitalised(on), capitalised(off)}}) {
+            SCOPED_TRACE((flagOn + QLatin1Char('/') + flagOff).toStdString());
+            const QByteArray text =
+                ("[General]\nsound=" + flagOff + "\nfastFlashing=" + flagOn + "\n").toUtf8();
+            writeSettings(text.constData());
+            makeWindow();
+            ASSERT_TRUE(window_->Form_Load());
+            EXPECT_FALSE(window_->controls().sound->isChecked());
+            EXPECT_TRUE(window_->controls().fastFlashing->isChecked());
+            window_.reset();
+        }
+    }
+    QFile::remove(platform::settingsFilePath());
+}
+
 // A choice holds for the next game: it is written to the settings file.
 TEST_F(LayoutTest, OptionsChosenAreKeptForTheNextGame) {
     provideFiles(fewSymbols);

@@ -176,6 +176,19 @@ TEST(PictureBudget, TooMuchOfAnyKindOfWorkIsRefused) {
                           {0, 0, 72, 72, 1, 0, 0, 5, 5, 1, 76, 0, 0, 0, 0, 0, 80, textChar, 7});
              return b.endOfFile().finish();
          }},
+        // The characters of one record cost work of their own.
+        {"characters of one text record", 16, 1'000'000,
+         [](int n) {
+             const auto words = static_cast<std::uint32_t>((n + 1) / 2);
+             std::vector<std::uint32_t> body = {
+                 0, 0, 72, 72, 1, 0, 0, 5, 5, u(n), 76, 0, 0, 0, 0, 0, 76 + 4 * words};
+             body.insert(body.end(), words, 0x00410041U);
+             body.insert(body.end(), static_cast<std::size_t>(n), 7U);
+             return EmfBuilder(kBounds, kFrame)
+                 .record(emftest::kExtTextOutW, body)
+                 .endOfFile()
+                 .finish();
+         }},
         {"pixels of a bitmap", 64, 4096,
          [](int side) {
              Bitmap b;

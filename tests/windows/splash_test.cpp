@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -129,6 +130,8 @@ TEST(SplashWindow, UnloadsThreeSecondsAfterTheIntervalWasSet) {
     splash->setAttribute(Qt::WA_DeleteOnClose);
     ASSERT_TRUE(splash->Form_Load());
 
+    // A click does not send it away early.
+    QTest::mouseClick(splash.data(), Qt::LeftButton, {}, QPoint(200, 200));
     time.source.advance(1799ms);
     processFor(60);
     ASSERT_FALSE(splash.isNull()) << "unloaded before 3000 ms";

@@ -49,17 +49,6 @@ double oneIn(std::uint64_t readings, std::uint64_t hits) {
     return hits == 0 ? 0 : static_cast<double>(readings) / static_cast<double>(hits);
 }
 
-// What one reading returns in whole credits at cpl; nullopt out of range.
-std::optional<std::int64_t> readingReturn(game::Amount multiplier, std::int64_t cpl) {
-    const auto stake = game::Amount::fromWhole(cpl);
-    if (!stake)
-        return std::nullopt;
-    const auto win = game::checkedMul(multiplier, *stake);
-    if (!win)
-        return std::nullopt;
-    return *win > game::Amount() ? win->roundedToWhole().raw() / game::Amount::scale + cpl : 0;
-}
-
 // The paying runs from the first cell of a reading, by the pay schedule's
 // rules: identical symbols from two on; one colour or one figure from three
 // on, the fifth symbol counting only when it is the very fourth. 0 for none.
@@ -153,7 +142,7 @@ std::optional<Sheet> makeSheet(int symbols, std::int64_t cpl, std::int64_t spins
     std::map<std::int64_t, std::uint64_t> byReturn;
     bool inRange = true;
     game::forEachReadingClass(symbols, [&](const Symbols &reading, std::uint64_t count) {
-        const auto value = readingReturn(game::paySymbols(reading).multiplier, cpl);
+        const auto value = game::readingReturn(game::paySymbols(reading).multiplier, cpl);
         if (!value) {
             inRange = false;
             return;
