@@ -10,6 +10,7 @@
 #include "platform/animation_frames.h"
 #include "platform/colours.h"
 #include "platform/dialogs.h"
+#include "platform/figure_text.h"
 #include "platform/graphical_button.h"
 #include "platform/line_overlay.h"
 #include "platform/media_player.h"
@@ -278,7 +279,7 @@ void reelora::createButtons() {
 // The four meters, each named after its caption.
 void reelora::createMeters() {
     auto makeMeter = [&](QRect geometry, bool readOnly, QLabel *caption) {
-        auto *box = new QLineEdit(c_.background);
+        auto *box = new platform::FigureText(c_.background);
         box->setGeometry(geometry);
         box->setFont(courierBold(18));
         box->setReadOnly(readOnly);

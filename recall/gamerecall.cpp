@@ -6,6 +6,7 @@
 #include "recalled_reels.h"
 #include "reelora_version.h"
 
+#include "game/paylines.h"
 #include "platform/screen_reader.h"
 
 #include <QDateTime>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 QString localTimeText(std::int64_t millisecondsSinceEpoch) {
@@ -38,6 +40,7 @@ gamerecall::gamerecall(RecallStore &store, const std::vector<QImage> &pictures, 
     c_.creditsPaid = addFigure(tr("credits paid"));
     c_.balance = addFigure(tr("balance after the spin"));
     c_.settled = addFigure(tr("date and time"));
+    c_.linesWon = addFigure(tr("lines won"));
 
     c_.previous = new QPushButton(tr("previous"), this);
     c_.next = new QPushButton(tr("next"), this);
@@ -121,8 +124,8 @@ void gamerecall::showFigures(int k) {
     c_.next->setEnabled(spin && k > 1);
     if (!spin) {
         c_.position->setText(tr("no spins recalled"));
-        for (QLineEdit *label :
-             {c_.lines, c_.creditsPerLine, c_.totalBet, c_.creditsPaid, c_.balance, c_.settled})
+        for (QLineEdit *label : {c_.lines, c_.creditsPerLine, c_.totalBet, c_.creditsPaid,
+                                 c_.balance, c_.settled, c_.linesWon})
             label->clear();
         setAccessibleDescription(tr("no spins recalled"));
         return;
@@ -138,6 +141,11 @@ void gamerecall::showFigures(int k) {
     c_.balance->setText(QString::fromStdString(spin->balance.text()) +
                         (spin->refilled ? tr(" (refilled)") : QString()));
     c_.settled->setText(when);
+    QStringList won;
+    for (int line = 1; line <= game::paylineCount; ++line)
+        if (spin->lineWon(line))
+            won << QString::number(line);
+    c_.linesWon->setText(won.isEmpty() ? tr("none") : won.join(QStringLiteral(", ")));
     setAccessibleDescription(
         tr("spin %1 of %2: %3 lines %4, %5 credits per line, bet %6, paid %7, balance %8, %9")
             .arg(QString::number(k), QString::number(n), QString::number(spin->linesplayed),

@@ -38,6 +38,7 @@ public:
         QLineEdit *creditsPaid = nullptr;
         QLineEdit *balance = nullptr;
         QLineEdit *settled = nullptr;
+        QLineEdit *linesWon = nullptr; // "2, 5", or "none"
         QPushButton *previous = nullptr;
         QPushButton *next = nullptr;
         // Says the spin previous or next moved to.

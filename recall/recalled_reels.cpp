@@ -158,9 +158,10 @@ void RecalledReels::paintEvent(QPaintEvent *) {
 
 RecalledCell::RecalledCell(int cell, QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("recalledCell"));
-    setAccessibleName(RecalledReels::tr("reel %1, row %2")
-                          .arg(game::reelOfCell(cell))
-                          .arg(game::rowOfCell(cell) + 1));
+    place_ = RecalledReels::tr("reel %1, row %2")
+                 .arg(game::reelOfCell(cell))
+                 .arg(game::rowOfCell(cell) + 1);
+    setAccessibleName(place_);
 }
 
 void RecalledCell::showSymbol(int symbol, const QImage *picture, bool won) {
@@ -175,6 +176,9 @@ void RecalledCell::showSymbol(int symbol, const QImage *picture, bool won) {
     const QString description = empty_ ? QString() : platform::symbolDescription(symbol);
     text_ = !empty_ && !picture ? description : QString();
     setAccessibleDescription(description);
+    setAccessibleName(
+        empty_ ? place_
+               : RecalledReels::tr("%1: %2", "a cell, then its symbol").arg(place_, description));
     won_ = won;
     update();
 }

@@ -44,6 +44,8 @@ class RecalledCell : public QWidget {
     Q_OBJECT
 public:
     RecalledCell(int cell, QWidget *parent);
+    // A screen reader's review reads names only, so the name says the
+    // symbol too: "reel 1, row 1: ...".
     void showSymbol(int symbol, const QImage *picture, bool won);
     // The description drawn in place of a missing picture; empty otherwise.
     const QString &textShown() const { return text_; }
@@ -54,6 +56,7 @@ protected:
 private:
     QImage picture_;
     QString text_;
+    QString place_; // "reel 1, row 1"
     bool empty_ = true;
     bool won_ = false;
 };

@@ -76,6 +76,22 @@ def open_view(app, win, item, title):
     return window_named(app, title)
 
 
+def recalled_cell(view, k):
+    """The description of a recalled cell, which is named "reel 1, row 1: "
+    and its symbol; None if there is no such cell."""
+    place = a.cell_name(k)
+    for acc in view.all:
+        try:
+            name = a.fresh(acc).name
+            if name == place or name.startswith(place + ": "):
+                if name != f"{place}: {acc.description}" and acc.description:
+                    return f"named {name!r}, described {acc.description!r}"
+                return acc.description
+        except Exception:
+            continue
+    return None
+
+
 def read_recall(app, win):
     """Every recalled spin from the newest to the oldest: its description,
     its cells' descriptions, and whether previous and next were enabled."""
@@ -88,8 +104,7 @@ def read_recall(app, win):
     for step in range(12):
         view.refresh()
         description = a.fresh(recall).description
-        cells = [a.fresh(view.named(a.cell_name(k))).description if view.named(a.cell_name(k))
-                 else None for k in range(1, 16)]
+        cells = [recalled_cell(view, k) for k in range(1, 16)]
         lines = view.named("paylines")
         spins.append((description, cells, a.enabled(previous), a.enabled(following),
                       a.fresh(lines).description if lines else None))
@@ -180,11 +195,13 @@ def check_statistics(app, win, seen, par, symbols):
         return
     view = a.Window(stats)
 
+    # Each figure is read-only text named by its caption.
     def label_text(name):
         for acc in view.all:
             try:
-                if a.fresh(acc).name == name and acc.getRole() == a.pyatspi.ROLE_LABEL:
-                    return acc.description
+                if a.fresh(acc).name == name and acc.getRole() in (a.pyatspi.ROLE_TEXT,
+                                                                   a.pyatspi.ROLE_ENTRY):
+                    return a.text_of(acc)
             except Exception:
                 continue
         return None

@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using game::Amount;
@@ -178,6 +181,42 @@ TEST_F(RecallWindow, ReturnPressesTheFocusedButtonAndTheFocusStaysOnAnEnabledOne
     }
 }
 
+// Tab reaches every figure and leaves it unselected, and each is one run of
+// text: a screen reader says a selected figure a second time, and reads only
+// as much of a figure as its runs cover.
+TEST_F(RecallWindow, TabReachesEveryFigureAndSelectsNothing) {
+    RecallStore store(folder.filePath("recall.dat"));
+    store.record(spin(400, 2540, localMs(2026, 12, 18, 9, 0, 7)));
+    gamerecall window(store, pictures(50));
+    const gamerecall::Controls &c = window.controls();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    c.next->setEnabled(true);
+    c.next->setFocus();
+    std::vector<QLineEdit *> reached;
+    for (int k = 0; k < 7; ++k) {
+        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        auto *figure = qobject_cast<QLineEdit *>(window.focusWidget());
+        ASSERT_NE(figure, nullptr) << k;
+        EXPECT_FALSE(figure->text().isEmpty()) << k;
+        EXPECT_FALSE(figure->hasSelectedText()) << figure->accessibleName().toStdString();
+        // One run of text from its first character to its last.
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(figure);
+        ASSERT_NE(accessible, nullptr);
+        ASSERT_NE(accessible->textInterface(), nullptr);
+        int start = -1;
+        int end = -1;
+        accessible->textInterface()->attributes(0, &start, &end);
+        EXPECT_EQ(std::pair(start, end), std::pair(0, static_cast<int>(figure->text().size())));
+        EXPECT_EQ(accessible->textInterface()->text(0, end), figure->text());
+        EXPECT_TRUE(accessible->state().readOnly);
+        reached.push_back(figure);
+    }
+    EXPECT_EQ(reached, (std::vector<QLineEdit *>{c.lines, c.creditsPerLine, c.totalBet,
+                                                 c.creditsPaid, c.balance, c.settled, c.linesWon}));
+}
+
 TEST_F(RecallWindow, AnEmptyRecallSaysSoAndOffersNoSteps) {
     RecallStore store(folder.filePath("recall.dat"));
     gamerecall window(store, pictures(50));
@@ -185,6 +224,7 @@ TEST_F(RecallWindow, AnEmptyRecallSaysSoAndOffersNoSteps) {
     EXPECT_FALSE(window.controls().previous->isEnabled());
     EXPECT_FALSE(window.controls().next->isEnabled());
     EXPECT_EQ(window.accessibleDescription(), QStringLiteral("no spins recalled"));
+    EXPECT_EQ(window.controls().reels->cell(1)->accessibleName(), QStringLiteral("reel 1, row 1"));
 }
 
 // The cells read like the game window's; a symbol whose picture this game
@@ -201,14 +241,15 @@ TEST_F(RecallWindow, CellsAreDescribedAndAMissingPictureIsWrittenOut) {
         const int symbol = s.symbols[static_cast<std::size_t>(k)];
         const QString description = QString::fromStdString(game::describeSymbol(symbol));
         EXPECT_EQ(cell->accessibleDescription(), description) << k;
+        EXPECT_TRUE(cell->accessibleName().endsWith(QStringLiteral(": ") + description)) << k;
         EXPECT_EQ(cell->textShown(), symbol >= 12 ? description : QString()) << k;
         QAccessibleInterface *accessible =
             QAccessible::queryAccessibleInterface(const_cast<RecalledCell *>(cell));
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->role(), QAccessible::Graphic);
     }
-    EXPECT_EQ(reels->cell(1)->accessibleName(), QStringLiteral("reel 1, row 1"));
-    EXPECT_EQ(reels->cell(14)->accessibleName(), QStringLiteral("reel 4, row 3"));
+    EXPECT_TRUE(reels->cell(1)->accessibleName().startsWith(QStringLiteral("reel 1, row 1: ")));
+    EXPECT_TRUE(reels->cell(14)->accessibleName().startsWith(QStringLiteral("reel 4, row 3: ")));
 }
 
 // Line 1, the middle row, is drawn in its colour when it won, and only then.
@@ -227,6 +268,8 @@ TEST_F(RecallWindow, WinningLinesAreDrawnInTheirColours) {
         EXPECT_EQ(window.controls().reels->lines()->accessibleDescription(),
                   won ? QStringLiteral("paylines shown: 1")
                       : QStringLiteral("paylines shown: none"));
+        EXPECT_EQ(window.controls().linesWon->text(),
+                  won ? QStringLiteral("1") : QStringLiteral("none"));
         if (won)
             EXPECT_GT(lineOnePixels, shot.width() / 2);
         else
