@@ -42,4 +42,10 @@ QString symbolDescription(int symbol) {
              word(game::symbolFigures[static_cast<std::size_t>(figure)]));
 }
 
+QString colourName(int symbol) {
+    if (symbol < 0 || symbol >= game::maxSymbols)
+        return translate("symbol", "symbol %1").arg(symbol);
+    return word(game::symbolColours[static_cast<std::size_t>(game::colourOf(symbol))].name);
+}
+
 } // namespace platform

@@ -9,5 +9,7 @@ namespace platform {
 // game::describeSymbol ("symbol 17, colour 3, figure 2, blue triangle") with
 // its words translated.
 QString symbolDescription(int symbol);
+// The name of the symbol's colour, in the player's language ("blue").
+QString colourName(int symbol);
 
 } // namespace platform

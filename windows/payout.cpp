@@ -2,10 +2,14 @@
 #include "payout.h"
 
 #include "game/paytable.h"
+#include "platform/symbol_text.h"
 #include "platform/window_layout.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QShowEvent>
 #include <QStringList>
 
@@ -39,6 +43,41 @@ QString colourHeading(int count) {
     return QLatin1Char(' ') + payout::tr("%1 any color combination").arg(count);
 }
 
+// The table is painted text, which a screen reader cannot read; each row's
+// picture is a Tab stop named with what its row says, and so are page 2's
+// notes. Each row shows where the focus is.
+class PayTableRow : public platform::StretchImage {
+public:
+    explicit PayTableRow(QWidget *parent) : platform::StretchImage(parent) {
+        setObjectName(QStringLiteral("payTableRow"));
+        setFocusPolicy(Qt::TabFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override {
+        platform::StretchImage::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+QAccessibleInterface *payTableAccessible(const QString &, QObject *object) {
+    if (!object->isWidgetType())
+        return nullptr;
+    if (object->objectName() == QLatin1String("payTableRow"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    if (object->objectName() == QLatin1String("payTableNotes"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StaticText);
+    return nullptr;
+}
+
+QString spokenFigure(const game::PayTableFigure &figure) {
+    return figure ? QString::fromStdString(figure->text()) : payout::tr("overflow");
+}
+
 // The trailing blank of a printed number covers nothing.
 double visibleWidth(const QFontMetricsF &metrics, const QString &text) {
     QString visible = text;
@@ -69,6 +108,16 @@ payout::payout(const game::SharedState &shared, const std::vector<QImage> &symbo
     Command1->setGeometry(640, 528, 97, 33);
     connect(Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
 
+    static const bool rowsAccessible = [] {
+        QAccessible::installFactory(payTableAccessible);
+        return true;
+    }();
+    (void)rowsAccessible;
+    notes_ = new QWidget(this);
+    notes_->setObjectName(QStringLiteral("payTableNotes"));
+    notes_->setFocusPolicy(Qt::TabFocus);
+    notes_->hide();
+
     Form_Load();
 }
 
@@ -76,7 +125,7 @@ void payout::Form_Load() {
     platform::centreOnScreen(this);
     const int n = shared_.maxsymbol;
     for (int i = 0; i <= n; ++i) {
-        auto *image = new platform::StretchImage(this);
+        auto *image = new PayTableRow(this);
         if (i < static_cast<int>(pictures_.size()))
             image->setPicture(pictures_[static_cast<std::size_t>(i)]);
         image->setGeometry(nearestPixel((i % 4) * quarter), 22 + pictureSize * (i / 4), pictureSize,
@@ -126,6 +175,10 @@ void payout::Form_Activate() {
         const auto pays = game::identicalSymbolPays(i, shared_.creditsperline);
         printEntry((i % 4) * W / 4 + textIndent, 32 + pictureSize * (i / 4), W / 4 - textIndent,
                    printTexts(pays));
+        Imagear[static_cast<std::size_t>(i)]->setAccessibleName(
+            tr("%1: 2 pay %2, 3 pay %3, 4 pay %4, 5 pay %5")
+                .arg(platform::symbolDescription(i), spokenFigure(pays[0]), spokenFigure(pays[1]),
+                     spokenFigure(pays[2]), spokenFigure(pays[3])));
     }
 }
 
@@ -148,6 +201,11 @@ void payout::Command1_Click() {
         const auto texts = printTexts(game::colourRunPays(i, shared_.creditsperline));
         surface_->setPrintPosition(textIndent, 42 + pictureSize * (i / 5));
         surface_->print(texts[0] + gap + texts[1] + gap + texts[2], true);
+        const auto pays = game::colourRunPays(i, shared_.creditsperline);
+        Imagear[static_cast<std::size_t>(i)]->setAccessibleName(
+            tr("%1, any figures: 3 in a row pay %2, 4 pay %3, 5 pay %4")
+                .arg(platform::colourName(i), spokenFigure(pays[0]), spokenFigure(pays[1]),
+                     spokenFigure(pays[2])));
     }
 
     // The notes begin on the line after the last colour row, but never over
@@ -163,12 +221,22 @@ void payout::Command1_Click() {
                              tr("near the bottom of above list pays the most!!!!")};
     // A longer line of a translation is printed smaller, so that it stays
     // inside the window.
+    const double notesTop = surface_->printPosition().y();
     for (const QString &note : notes) {
         const QString line = QLatin1Char(' ') + note;
         surface_->setPrintFont(
             platform::fittingFont(courierBold(16), line, clientWidth, &surface_->image()));
         surface_->print(line, true);
     }
+    const int top = static_cast<int>(notesTop);
+    notes_->setGeometry(0, top, clientWidth,
+                        std::max(1, static_cast<int>(surface_->printPosition().y()) - top));
+    notes_->setAccessibleName(
+        QStringList(std::begin(notes), std::end(notes)).join(QLatin1Char(' ')));
+    notes_->show();
+    // The button pressed is gone: the focus goes to the first row, where a
+    // screen reader goes on reading.
+    Imagear.front()->setFocus();
 }
 
 // The three headings on one line, as designed, while each fits its column;

@@ -27,6 +27,7 @@ public:
     const platform::Surface &printSurface() const { return *surface_; }
     platform::GraphicalButton &pageButton() const { return *Command1; }
     const std::vector<platform::StretchImage *> &symbolImages() const { return Imagear; }
+    const QWidget &notes() const { return *notes_; }
     int activationCount() const { return activations_; }
 
     void Command1_Click();
@@ -47,5 +48,6 @@ private:
     platform::Surface *surface_ = nullptr;
     std::vector<platform::StretchImage *> Imagear;
     platform::GraphicalButton *Command1 = nullptr;
+    QWidget *notes_ = nullptr; // page 2's notes, to a screen reader
     int activations_ = 0;
 };

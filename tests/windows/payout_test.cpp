@@ -5,6 +5,10 @@
 #include "game/amount.h"
 #include "game/bets.h"
 #include "game/shared_state.h"
+#include "game/symbol_description.h"
+#include "game/symbols.h"
+
+#include <QAccessible>
 
 #include <QApplication>
 #include <QDir>
@@ -399,6 +403,84 @@ TEST(PayTablePage2, ShowsTheNamedColourPays) {
     const QString gap(20, QChar(' '));
     EXPECT_EQ(table.printed()[2].text, QStringLiteral(" 3 ") + gap + " 30 " + gap + " 300 ");
     EXPECT_EQ(table.printed()[3].text, QStringLiteral(" 6 ") + gap + " 60 " + gap + " 600 ");
+}
+
+// What a screen reader says of a row: the printed figures, without their
+// blanks, after their counts.
+QString spokenPays(const QString &printed, int firstCount) {
+    QStringList pays;
+    int count = firstCount;
+    for (const QString &figure : printed.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString form = count == firstCount ? QStringLiteral("%1 in a row pay %2")
+                                                 : QStringLiteral("%1 pay %2");
+        pays << form.arg(count).arg(figure);
+        ++count;
+    }
+    return pays.join(QStringLiteral(", "));
+}
+
+QString accessibleName(QWidget *widget) {
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+// The table is painted text: its rows reach a screen reader as the pictures'
+// names, one Tab stop each, in the order printed, at the stake now set; page 2
+// takes the focus to its first row, and its notes are the last stop.
+TEST(PayTableReader, EveryRowIsATabStopThatSaysWhatItPays) {
+    for (std::int64_t cpl : {1, 1000}) {
+        SCOPED_TRACE(testing::Message() << "cpl " << cpl);
+        OpenTable table(11, whole(cpl));
+        table.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(table.window.get()));
+        std::vector<QWidget *> stops;
+        QWidget *at = &table.window->pageButton();
+        at->setFocus();
+        for (int k = 0; k < 12; ++k) {
+            at = at->nextInFocusChain();
+            while (!at->isVisible() || at->focusPolicy() == Qt::NoFocus)
+                at = at->nextInFocusChain();
+            stops.push_back(at);
+        }
+        for (int i = 0; i <= 11; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(stops[static_cast<std::size_t>(i)],
+                      table.window->symbolImages()[static_cast<std::size_t>(i)]);
+            const QString pays =
+                spokenPays(modelIdentical(i, cpl), 2)
+                    .replace(QStringLiteral("2 in a row pay"), QStringLiteral("2 pay"));
+            EXPECT_EQ(accessibleName(stops[static_cast<std::size_t>(i)]),
+                      QString::fromStdString(game::describeSymbol(i)) + QStringLiteral(": ") +
+                          pays);
+            EXPECT_EQ(
+                QAccessible::queryAccessibleInterface(stops[static_cast<std::size_t>(i)])->role(),
+                QAccessible::Graphic);
+        }
+
+        table.turnPage();
+        const auto &images = table.window->symbolImages();
+        EXPECT_EQ(QApplication::focusWidget(), images[0]);
+        for (int i = 0; i <= 10; i += 5) {
+            SCOPED_TRACE(i);
+            const QString colour = QString::fromUtf8(
+                game::symbolColours[static_cast<std::size_t>(game::colourOf(i))].name.data(),
+                static_cast<qsizetype>(
+                    game::symbolColours[static_cast<std::size_t>(game::colourOf(i))].name.size()));
+            EXPECT_EQ(accessibleName(images[static_cast<std::size_t>(i)]),
+                      colour + QStringLiteral(", any figures: ") +
+                          spokenPays(modelColourRow(i, cpl), 3));
+        }
+        QWidget *afterRows = images[10]->nextInFocusChain();
+        while (!afterRows->isVisible() || afterRows->focusPolicy() == Qt::NoFocus)
+            afterRows = afterRows->nextInFocusChain();
+        EXPECT_EQ(afterRows, &table.window->notes());
+        EXPECT_EQ(accessibleName(afterRows),
+                  QStringLiteral("Paid for three (3) or more of the same color in a row! Too many "
+                                 "combinations to show them all, it depends on combination of "
+                                 "geometric figures, combo's of figures near the bottom of above "
+                                 "list pays the most!!!!"));
+        EXPECT_GT(table.window->notes().geometry().top(), images[10]->geometry().bottom());
+    }
 }
 
 TEST(PayTableActivation, RunsOncePerOpening) {
