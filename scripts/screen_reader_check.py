@@ -296,6 +296,10 @@ def check_recall(speech, app):
     if not check("the recall has previous and next", previous is not None and following is not None):
         return
     total = int(re.match(r"spin \d+ of (\d+)", first).group(1)) if first.startswith("spin") else 0
+    figures = [acc for acc in walk(recall) if acc.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)]
+    check("the recall holds its figures, the lines won among them",
+          len(figures) >= 7 and any(fresh(acc).name == "lines won" for acc in figures),
+          f"{[fresh(acc).name for acc in figures]}")
     # Tab to "previous", then Return steps back through every spin.
     for _ in range(12):
         if focused(previous):
@@ -303,6 +307,13 @@ def check_recall(speech, app):
         key("Tab")
         speech.quiet(0.4)
     check("Tab reaches previous", focused(previous))
+    # Tab, from previous: next is disabled at the newest spin, so the
+    # figures come next, and then previous again.
+    tab_through(speech, recall, figures, "recall figures")
+    mark = speech.mark()
+    key("Tab")
+    speech.quiet(0.5)
+    check("Tab comes back to previous", focused(previous), f"{speech.since(mark)}")
     for step, kind in enumerate(["Return"] * (total - 1) + ["Return"] * (total - 1)):
         button = previous if step < total - 1 else following
         if step == total - 1:
@@ -319,6 +330,128 @@ def check_recall(speech, app):
     key("Escape")
     check("Escape closes the recall", wait_for(
         lambda: not states(recall).contains(pyatspi.STATE_SHOWING), 5))
+    speech.quiet(0.6)
+
+
+def words(text):
+    """Text as compared with what Orca said: its words, without punctuation
+    or case."""
+    return " ".join(re.sub(r"[^0-9a-z%]+", " ", text.lower()).split())
+
+
+def focused_in(frame):
+    for acc in walk(frame):
+        try:
+            if focused(acc):
+                return acc
+        except Exception:
+            continue
+    return None
+
+
+def tab_through(speech, frame, stops, tag):
+    """Presses Tab once for each of the given objects; each must take the
+    focus once and Orca must say its name and, for text, its text, each
+    once."""
+    unreached = [fresh(acc).name for acc in stops]
+    bad = []
+    for _ in range(len(stops)):
+        mark = speech.mark()
+        key("Tab")
+        speech.wait(mark, r"\w", 5)
+        speech.quiet(0.5)
+        heard = words(" ".join(speech.since(mark)))
+        acc = focused_in(frame)
+        if acc is None:
+            bad.append(f"nothing has the focus after {heard!r}")
+            continue
+        name = fresh(acc).name
+        said = [words(name)]
+        if acc.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY):
+            said.append(words(text_of(acc)))
+        if any(f" {heard} ".count(f" {part} ") != 1 for part in said) or not all(said):
+            bad.append(f"{name!r}: heard {heard!r}")
+        if name in unreached:
+            unreached.remove(name)
+    check(f"{tag}: Tab reaches every one and Orca says each, its caption once",
+          not bad and not unreached, "; ".join(bad) + (f"; never reached: {unreached}" if unreached else ""))
+
+
+def check_statistics(speech, app):
+    mark = speech.mark()
+    key("ctrl+t")
+    stats = find_frame(app, "session statistics", 10)
+    if not check("Ctrl+T opens the session statistics", stats is not None):
+        return
+    give_input_focus("REELORA - session statistics")
+    speech.wait(mark, r"\w", 10)
+    speech.quiet(1.0)
+    # The odds are worked out in the background.
+    wait_for(lambda: all(text_of(acc) != "working it out" for acc in walk(stats)
+                         if acc.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)), 60, 0.5)
+    figures = [acc for acc in walk(stats) if acc.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)]
+    check("the statistics hold their figures", len(figures) >= 10, f"{len(figures)}")
+    tab_through(speech, stats, figures, "statistics figures")
+    key("Escape")
+    check("Escape closes the statistics", wait_for(
+        lambda: not states(stats).contains(pyatspi.STATE_SHOWING), 5))
+    speech.quiet(0.6)
+
+
+PAY_TABLE = " " * 61 + "PAY OUT TABLES AND RULES"
+
+
+def check_pay_table(speech, app):
+    mark = speech.mark()
+    key("ctrl+p")
+    table = find_frame(app, PAY_TABLE, 10)
+    if not check("Ctrl+P opens the pay table", table is not None):
+        return
+    give_input_focus(PAY_TABLE)
+    speech.wait(mark, r"PAGE 2", 10)
+    speech.quiet(1.0)
+
+    def rows():
+        return [acc for acc in walk(table) if acc.getRole() == pyatspi.ROLE_IMAGE
+                and states(acc).contains(pyatspi.STATE_SHOWING)]
+
+    page1 = rows()
+    check("page 1 has a row for each symbol, each saying what it pays",
+          len(page1) >= 5 and all(re.search(r": 2 pay \S+, 3 pay \S+, 4 pay \S+, 5 pay \S+$",
+                                             fresh(acc).name) for acc in page1),
+          f"{len(page1)} rows, the first {fresh(page1[0]).name if page1 else None!r}")
+    tab_through(speech, table, page1, "pay table page 1")
+    page2 = next((acc for acc in walk(table) if fresh(acc).name == "PAGE 2"), None)
+    mark = speech.mark()
+    key("Tab")
+    speech.quiet(0.5)
+    if not check("Tab comes back to PAGE 2", page2 is not None and focused(page2),
+                 f"{speech.since(mark)}"):
+        return
+    mark = speech.mark()
+    key("Return")
+    said = speech.wait(mark, r"any figures: 3 in a row pay", 10)
+    speech.quiet(1.0)
+    check("Return on PAGE 2 turns the page, and the first row of page 2 is said", said is not None,
+          f"{speech.since(mark)}")
+    mark = speech.mark()
+    key("KP_Enter")
+    speech.wait(mark, r"\w", 5)
+    speech.quiet(1.0)
+    heard = speech.since(mark)
+    check("where am I on page 2 names its first row, not the hidden PAGE 2",
+          any("any figures" in t for t in heard) and not any("PAGE 2" in t for t in heard), f"{heard}")
+    check("PAGE 2 is gone from what a screen reader shows",
+          not states(page2).contains(pyatspi.STATE_SHOWING))
+    notes = [acc for acc in walk(table) if acc.getRole() == pyatspi.ROLE_LABEL
+             and states(acc).contains(pyatspi.STATE_SHOWING) and "same color" in fresh(acc).name]
+    page2_rows = rows()
+    check("page 2 has a row for each colour and its notes",
+          len(page2_rows) == (len(page1) + 4) // 5 and len(notes) == 1, f"{len(page2_rows)} rows, notes {[fresh(a).name for a in notes]}")
+    tab_through(speech, table, page2_rows[1:] + notes + page2_rows[:1], "pay table page 2")
+    key("Escape")
+    check("Escape closes the pay table", wait_for(
+        lambda: not states(table).contains(pyatspi.STATE_SHOWING), 5))
     speech.quiet(0.6)
 
 
@@ -528,6 +661,12 @@ def main():
         check("NEW GAME: the balance is said", said is not None
               and said.group(1) == main_window.meter("total credits") == "2500", f"{speech.since(mark)}")
 
+        check_statistics(speech, app)
+        give_input_focus("REELORA")
+        speech.quiet(0.6)
+        check_pay_table(speech, app)
+        give_input_focus("REELORA")
+        speech.quiet(0.6)
         check_recall(speech, app)
         give_input_focus("REELORA")
         speech.quiet(0.6)

@@ -147,6 +147,11 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (standardmäßig
         <source>reel %1, row %2</source>
         <translation>Walze %1, Reihe %2</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a cell, then its symbol</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>creditsdeck</name>
@@ -299,6 +304,14 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (standardmäßig
         <source>spin %1 of %2: %3 lines %4, %5 credits per line, bet %6, paid %7, balance %8, %9</source>
         <translation>Runde %1 von %2: %3 Linien, %4, %5 Credits pro Linie, Einsatz %6, ausgezahlt %7, Guthaben %8, %9</translation>
     </message>
+    <message>
+        <source>lines won</source>
+        <translation>Gewinnlinien</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
 </context>
 <context>
     <name>payout</name>
@@ -333,6 +346,18 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (standardmäßig
     <message>
         <source>near the bottom of above list pays the most!!!!</source>
         <translation>in der Liste oben zahlen am meisten!!!!</translation>
+    </message>
+    <message>
+        <source>overflow</source>
+        <translation>Überlauf</translation>
+    </message>
+    <message>
+        <source>%1: 2 pay %2, 3 pay %3, 4 pay %4, 5 pay %5</source>
+        <translation>%1: 2 zahlen %2, 3 zahlen %3, 4 zahlen %4, 5 zahlen %5</translation>
+    </message>
+    <message>
+        <source>%1, any figures: 3 in a row pay %2, 4 pay %3, 5 pay %4</source>
+        <translation>%1, beliebige Figuren: 3 in einer Reihe zahlen %2, 4 zahlen %3, 5 zahlen %4</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,11 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (por defecto
         <source>reel %1, row %2</source>
         <translation>rodillo %1, fila %2</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a cell, then its symbol</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>creditsdeck</name>
@@ -299,6 +304,14 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (por defecto
         <source>spin %1 of %2: %3 lines %4, %5 credits per line, bet %6, paid %7, balance %8, %9</source>
         <translation>tirada %1 de %2: %3 líneas %4, %5 créditos por línea, apuesta %6, pagado %7, saldo %8, %9</translation>
     </message>
+    <message>
+        <source>lines won</source>
+        <translation>líneas ganadoras</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
 </context>
 <context>
     <name>payout</name>
@@ -333,6 +346,18 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (por defecto
     <message>
         <source>near the bottom of above list pays the most!!!!</source>
         <translation>de la lista de arriba ¡son las que más pagan!!!!</translation>
+    </message>
+    <message>
+        <source>overflow</source>
+        <translation>desbordamiento</translation>
+    </message>
+    <message>
+        <source>%1: 2 pay %2, 3 pay %3, 4 pay %4, 5 pay %5</source>
+        <translation>%1: 2 pagan %2, 3 pagan %3, 4 pagan %4, 5 pagan %5</translation>
+    </message>
+    <message>
+        <source>%1, any figures: 3 in a row pay %2, 4 pay %3, 5 pay %4</source>
+        <translation>%1, cualquier figura: 3 seguidos pagan %2, 4 pagan %3, 5 pagan %4</translation>
     </message>
 </context>
 <context>

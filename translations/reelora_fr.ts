@@ -147,6 +147,11 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (par défaut
         <source>reel %1, row %2</source>
         <translation>rouleau %1, rangée %2</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a cell, then its symbol</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>creditsdeck</name>
@@ -299,6 +304,14 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (par défaut
         <source>spin %1 of %2: %3 lines %4, %5 credits per line, bet %6, paid %7, balance %8, %9</source>
         <translation>tour %1 sur %2&#xa0;: %3 lignes %4, %5 crédits par ligne, mise %6, gain %7, solde %8, %9</translation>
     </message>
+    <message>
+        <source>lines won</source>
+        <translation>lignes gagnantes</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
 </context>
 <context>
     <name>payout</name>
@@ -333,6 +346,18 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (par défaut
     <message>
         <source>near the bottom of above list pays the most!!!!</source>
         <translation>de la liste ci-dessus paient le plus&#xa0;!!!!</translation>
+    </message>
+    <message>
+        <source>overflow</source>
+        <translation>dépassement</translation>
+    </message>
+    <message>
+        <source>%1: 2 pay %2, 3 pay %3, 4 pay %4, 5 pay %5</source>
+        <translation>%1&#xa0;: 2 rapportent %2, 3 rapportent %3, 4 rapportent %4, 5 rapportent %5</translation>
+    </message>
+    <message>
+        <source>%1, any figures: 3 in a row pay %2, 4 pay %3, 5 pay %4</source>
+        <translation>%1, toutes figures&#xa0;: 3 à la suite rapportent %2, 4 rapportent %3, 5 rapportent %4</translation>
     </message>
 </context>
 <context>
