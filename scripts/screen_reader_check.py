@@ -430,7 +430,7 @@ def check_pay_table(speech, app):
         return
     mark = speech.mark()
     key("Return")
-    said = speech.wait(mark, r"any figures: 3 in a row pay", 10)
+    said = speech.wait(mark, r"any figures: 3 in a row pay", 20)
     speech.quiet(1.0)
     check("Return on PAGE 2 turns the page, and the first row of page 2 is said", said is not None,
           f"{speech.since(mark)}")

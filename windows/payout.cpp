@@ -184,10 +184,10 @@ void payout::Form_Activate() {
 
 void payout::Command1_Click() {
     surface_->clearDrawing();
-    Command1->hide();
-    for (auto *image : Imagear)
-        image->hide();
     const int n = shared_.maxsymbol;
+    for (int i = 0; i <= n; ++i)
+        if (i % 5 != 0)
+            Imagear[static_cast<std::size_t>(i)]->hide();
     for (int i = 0; i <= n; i += 5) {
         Imagear[static_cast<std::size_t>(i)]->move(0, 22 + pictureSize * (i / 5));
         Imagear[static_cast<std::size_t>(i)]->show();
@@ -234,9 +234,11 @@ void payout::Command1_Click() {
     notes_->setAccessibleName(
         QStringList(std::begin(notes), std::end(notes)).join(QLatin1Char(' ')));
     notes_->show();
-    // The button pressed is gone: the focus goes to the first row, where a
-    // screen reader goes on reading.
+    // The button pressed goes. The focus moves once, to the first row, which
+    // already says what page 2 pays: a screen reader reads on from there, and
+    // its where-am-I names that row, not the hidden button.
     Imagear.front()->setFocus();
+    Command1->hide();
 }
 
 // The three headings on one line, as designed, while each fits its column;
