@@ -42,7 +42,7 @@ GameWindows::~GameWindows() {
     nameEntry.reset();
 }
 
-reeloraHooks gameHooks(game::SharedState &shared, GameWindows &windows) {
+void connectGameWindows(reelora &window, game::SharedState &shared, GameWindows &windows) {
     // A recall that is not being kept is said in a box of its own once the
     // spin that found it out has been shown, and the game goes on.
     windows.recall.setTellPlayer([&windows](const QString &sentence) {
@@ -56,57 +56,57 @@ reeloraHooks gameHooks(game::SharedState &shared, GameWindows &windows) {
         QTimer::singleShot(
             0, owner, [owner, title, sentence] { platform::reportError(owner, title, sentence); });
     });
-    return reeloraHooks{
-        [&shared, &windows] {
+    QObject::connect(&window, &reelora::payTableAsked, &window, [&shared, &windows] {
+        const std::vector<QImage> none;
+        reelora *owner = windows.mainWindow.get();
+        payout table(shared, owner ? owner->symbolPictures() : none, owner);
+        table.exec();
+    });
+    QObject::connect(&window, &reelora::winnersStartOverAsked, &window,
+                     [&windows] { startWinnersOver(windows.mainWindow.get()); });
+    QObject::connect(&window, &reelora::gameEnded, &window, [&shared, &windows] {
+        if (windows.tearingDown)
+            return;
+        if (windows.recallWindow)
+            windows.recallWindow->close();
+        if (windows.statisticsWindow)
+            windows.statisticsWindow->close();
+        if (!windows.nameEntry)
+            windows.nameEntry = std::make_unique<creditsdeck>(shared);
+        windows.nameEntry->show();
+    });
+    QObject::connect(&window, &reelora::gameRecallAsked, &window, [&windows] {
+        reelora *owner = windows.mainWindow.get();
+        if (!windows.recallWindow) {
             const std::vector<QImage> none;
-            reelora *owner = windows.mainWindow.get();
-            payout table(shared, owner ? owner->symbolPictures() : none, owner);
-            table.exec();
-        },
-        [&windows] { startWinnersOver(windows.mainWindow.get()); },
-        [&shared, &windows] {
-            if (windows.tearingDown)
-                return;
-            if (windows.recallWindow)
-                windows.recallWindow->close();
-            if (windows.statisticsWindow)
-                windows.statisticsWindow->close();
-            if (!windows.nameEntry)
-                windows.nameEntry = std::make_unique<creditsdeck>(shared);
-            windows.nameEntry->show();
-        },
-        [&windows] {
-            reelora *owner = windows.mainWindow.get();
-            if (!windows.recallWindow) {
-                const std::vector<QImage> none;
-                windows.recallWindow =
-                    new gamerecall(windows.recall, owner ? owner->symbolPictures() : none, owner);
-            }
-            windows.recallWindow->showNewest();
-            bringUp(windows.recallWindow.data());
-        },
-        [&shared, &windows] {
-            reelora *owner = windows.mainWindow.get();
-            if (!windows.statisticsWindow) {
-                windows.statisticsWindow = new sessionstatistics(
-                    windows.session,
-                    [&shared, &windows] { return setupNow(shared, windows.mainWindow.get()); },
-                    setupOdds, owner);
-                if (owner)
-                    QObject::connect(owner, &reelora::betChanged, windows.statisticsWindow.data(),
-                                     &sessionstatistics::refresh);
-            }
-            windows.statisticsWindow->refresh();
-            bringUp(windows.statisticsWindow.data());
-        },
-        [&windows](const game::RecalledSpin &spin) {
-            windows.recall.record(spin);
-            windows.session.spins.push_back(spin);
-            refreshViews(windows);
-        },
-        [&windows] {
-            windows.session = {};
-            refreshViews(windows);
-        },
-    };
+            windows.recallWindow =
+                new gamerecall(windows.recall, owner ? owner->symbolPictures() : none, owner);
+        }
+        windows.recallWindow->showNewest();
+        bringUp(windows.recallWindow.data());
+    });
+    QObject::connect(&window, &reelora::sessionStatisticsAsked, &window, [&shared, &windows] {
+        reelora *owner = windows.mainWindow.get();
+        if (!windows.statisticsWindow) {
+            windows.statisticsWindow = new sessionstatistics(
+                windows.session,
+                [&shared, &windows] { return setupNow(shared, windows.mainWindow.get()); },
+                setupOdds, owner);
+            if (owner)
+                QObject::connect(owner, &reelora::betChanged, windows.statisticsWindow.data(),
+                                 &sessionstatistics::refresh);
+        }
+        windows.statisticsWindow->refresh();
+        bringUp(windows.statisticsWindow.data());
+    });
+    QObject::connect(&window, &reelora::spinSettling, &window,
+                     [&windows](const game::RecalledSpin &spin) {
+                         windows.recall.record(spin);
+                         windows.session.spins.push_back(spin);
+                         refreshViews(windows);
+                     });
+    QObject::connect(&window, &reelora::newGameStarted, &window, [&windows] {
+        windows.session = {};
+        refreshViews(windows);
+    });
 }

@@ -35,9 +35,10 @@ struct GameWindows {
     QPointer<sessionstatistics> statisticsWindow;
 };
 
-// What the main window asks of the other windows: the pay table, opened
-// modally as a new window each time with the main window's symbol pictures;
-// the reset of the table of winners; the name-entry window, made once and
-// shown (asking again shows the same one); the game recall and the session
-// statistics, each made when first opened and kept up to date while open.
-reeloraHooks gameHooks(game::SharedState &shared, GameWindows &windows);
+// What the main window asks of the other windows, connected to its
+// signals: the pay table, opened modally as a new window each time with the
+// main window's symbol pictures; the reset of the table of winners; the
+// name-entry window at the end of the game, made once and shown (asking
+// again shows the same one); the game recall and the session statistics,
+// each made when first opened and kept up to date while open.
+void connectGameWindows(reelora &window, game::SharedState &shared, GameWindows &windows);

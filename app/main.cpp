@@ -84,14 +84,14 @@ int main(int argc, char **argv) {
     game::SharedState shared;
     game::MersenneRandom random;
     GameWindows windows;
-    const reeloraHooks hooks = gameHooks(shared, windows);
 
     // A window system that keeps no window in front would put the main
     // window over the splash: there the main window is loaded hidden behind
     // it and shown as the splash goes.
     const bool shownBehindSplash = !platform::windowsStayInFront();
     QPointer<frmSplash> splash = new frmSplash([&] {
-        windows.mainWindow = std::make_unique<reelora>(shared, hooks, random);
+        windows.mainWindow = std::make_unique<reelora>(shared, random);
+        connectGameWindows(*windows.mainWindow, shared, windows);
         windows.mainWindow->setShownOnLoad(!shownBehindSplash);
         return windows.mainWindow->Form_Load();
     });

@@ -12,8 +12,7 @@ bool holdsFirstSymbol(const QString &folder) {
 
 // The same folder by another path (a link, "..", a trailing slash).
 bool sameFolder(const QString &a, const QString &b) {
-    if (a.isEmpty() || b.isEmpty())
-        return false;
+    // An empty path has no canonical path, so it is the same as nothing.
     const QString canonicalA = QFileInfo(a).canonicalFilePath();
     return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
 }

@@ -18,8 +18,8 @@ struct Runs {
 };
 
 // Which runs from the first cell still go on when x follows `previous` at
-// position `position` (1 to 4, counted from 0). The fifth symbol continues
-// a run only when it is the very same as the fourth, whatever the run.
+// position `position` (1 to 4, counted from 0), by the rules of PayingRuns
+// (pay.h).
 inline Runs continued(const Runs &runs, std::int32_t previous, std::int32_t x, int position) {
     if (position == 4) {
         const bool same = x == previous;

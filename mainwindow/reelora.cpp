@@ -111,9 +111,8 @@ void writeFlag(const QString &key, bool value) {
 
 } // namespace
 
-reelora::reelora(game::SharedState &shared, reeloraHooks hooks, game::RandomSource &random,
-                 QWidget *parent)
-    : QMainWindow(parent), shared_(shared), hooks_(std::move(hooks)), random_(random) {
+reelora::reelora(game::SharedState &shared, game::RandomSource &random, QWidget *parent)
+    : QMainWindow(parent), shared_(shared), random_(random) {
     setWindowTitle(QString::fromUtf8(reelora_build::title));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -138,17 +137,16 @@ reelora::reelora(game::SharedState &shared, reeloraHooks hooks, game::RandomSour
 }
 
 reelora::~reelora() {
-    showNameEntryOnce();
+    endGameOnce();
 }
 
 // However the window ends, a game ends with the name entry, and only once. A
-// window whose start-up failed played no game and asks for none.
-void reelora::showNameEntryOnce() {
-    if (nameEntryShown_ || !loaded_)
+// window whose start-up failed played no game and ends none.
+void reelora::endGameOnce() {
+    if (gameEnded_ || !loaded_)
         return;
-    nameEntryShown_ = true;
-    if (hooks_.showNameEntry)
-        hooks_.showNameEntry();
+    gameEnded_ = true;
+    emit gameEnded();
 }
 
 // ---------------------------------------------------------------------------
@@ -608,8 +606,7 @@ void reelora::newor_Click() {
     c_.Text3->setText(QString::fromUtf8(game::startingBalanceText));
     updateScaleCommands();
     c_.announcement->announce(tr("new game, balance %1").arg(c_.Text3->text()));
-    if (hooks_.newGameStarted)
-        hooks_.newGameStarted();
+    emit newGameStarted();
 }
 
 void reelora::exitor_Click() {
@@ -617,13 +614,11 @@ void reelora::exitor_Click() {
 }
 
 void reelora::starter_Click() {
-    if (hooks_.startWinnersOver)
-        hooks_.startWinnersOver();
+    emit winnersStartOverAsked();
 }
 
 void reelora::displayer_Click() {
-    if (hooks_.showPayTable)
-        hooks_.showPayTable();
+    emit payTableAsked();
 }
 
 // A close during a spin ends the spin at once. The close itself goes on
@@ -638,7 +633,7 @@ void reelora::closeEvent(QCloseEvent *event) {
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
         return;
     }
-    showNameEntryOnce();
+    endGameOnce();
     event->accept();
 }
 

@@ -13,7 +13,6 @@
 #include <QMainWindow>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -34,25 +33,12 @@ class Surface;
 class Timer;
 } // namespace platform
 
-// What the main window asks of the other windows. An empty hook does nothing.
-struct reeloraHooks {
-    std::function<void()> showPayTable;          // "DISPLAY PAY TABLE"
-    std::function<void()> startWinnersOver;      // "start table of winners over"
-    std::function<void()> showNameEntry;         // EXIT, and the end of the window
-    std::function<void()> showGameRecall;        // "game recall"
-    std::function<void()> showSessionStatistics; // "session statistics"
-    // A spin is settled and about to be shown; the meters do not show it yet.
-    std::function<void(const game::RecalledSpin &)> spinSettling;
-    std::function<void()> newGameStarted; // NEW GAME
-};
-
 // The game window: five reels of three cells, the bet controls, the meters,
 // the "&file" menu and the "&options" menu.
 class reelora : public QMainWindow {
     Q_OBJECT
 public:
-    reelora(game::SharedState &shared, reeloraHooks hooks, game::RandomSource &random,
-            QWidget *parent = nullptr);
+    reelora(game::SharedState &shared, game::RandomSource &random, QWidget *parent = nullptr);
     ~reelora() override;
 
     // The start-up sequence; ends with display. Returns false after reporting
@@ -132,6 +118,18 @@ public:
     const Controls &controls() const { return c_; }
 
 signals:
+    // What the player asked of the other windows, from the menus.
+    void payTableAsked();          // "DISPLAY PAY TABLE"
+    void winnersStartOverAsked();  // "start table of winners over"
+    void gameRecallAsked();        // "game recall"
+    void sessionStatisticsAsked(); // "session statistics"
+    // NEW GAME: the balance is back at its start.
+    void newGameStarted();
+    // The game played here is over: EXIT, or the end of the window. Once
+    // per window, and never after a start-up that failed.
+    void gameEnded();
+    // A spin is settled and about to be shown; the meters do not show it yet.
+    void spinSettling(const game::RecalledSpin &spin);
     // After each pass of the spin animation has moved the cells.
     void animationPass();
     // Each phase of the strobe, once the cells show it (dark or lit).
@@ -216,14 +214,13 @@ private:
     void displayer_Click();
     void sound_Click();
     void fastFlashing_Click();
-    void showNameEntryOnce();
+    void endGameOnce();
     void recaller_Click();
     void statisticser_Click();
     void shareViewShortcuts();
     void recordSettledSpin();
 
     game::SharedState &shared_;
-    reeloraHooks hooks_;
     game::RandomSource &random_;
     game::GameState state_;
     Controls c_;
@@ -252,8 +249,8 @@ private:
         bool afterBeep = false; // the phase on show is the cycle's second
         bool shownDark = false;
     } strobe_;
-    bool nameEntryShown_ = false; // the name-entry window has been asked for
-    bool loaded_ = false;         // start-up reached display: a game was played
+    bool gameEnded_ = false; // gameEnded has been emitted
+    bool loaded_ = false;    // start-up reached display: a game was played
     bool shownOnLoad_ = true;
     int beepCount_ = 0;
     platform::KeyboardLock keyboardLock_; // engaged while the reels turn

@@ -34,14 +34,12 @@ void reelora::createViewMenu() {
 }
 
 void reelora::recaller_Click() {
-    if (hooks_.showGameRecall)
-        hooks_.showGameRecall();
+    emit gameRecallAsked();
     shareViewShortcuts();
 }
 
 void reelora::statisticser_Click() {
-    if (hooks_.showSessionStatistics)
-        hooks_.showSessionStatistics();
+    emit sessionStatisticsAsked();
     shareViewShortcuts();
 }
 
@@ -59,7 +57,6 @@ void reelora::shareViewShortcuts() {
 // record is kept first, so a game that ends while the result is being shown
 // has it.
 void reelora::recordSettledSpin() {
-    if (hooks_.spinSettling)
-        hooks_.spinSettling(game::recalledSpinOf(state_, shared_, lastSettlement_,
-                                                 QDateTime::currentMSecsSinceEpoch()));
+    emit spinSettling(game::recalledSpinOf(state_, shared_, lastSettlement_,
+                                           QDateTime::currentMSecsSinceEpoch()));
 }

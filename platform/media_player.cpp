@@ -94,10 +94,6 @@ protected:
 
 } // namespace
 
-QStringList soundModuleFolders(const QString &executableFolder) {
-    return gameModuleFolders(executableFolder);
-}
-
 MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent) {}
 
 MediaPlayer::~MediaPlayer() = default;

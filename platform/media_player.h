@@ -3,7 +3,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -56,11 +55,5 @@ private:
 // held by a game that waits for its player, and the first sound seldom
 // waits for them. A sound asked for earlier loads the module itself.
 void loadSoundOnFirstInput(QWidget *window);
-
-// Where the sound module is looked for, in order, by a program whose
-// executable lies in `executableFolder`: beside it (the build's game folder),
-// in the installed library folder seen from it, and, only for a program that
-// runs inside this build (the tests), in the build's game folder.
-QStringList soundModuleFolders(const QString &executableFolder);
 
 } // namespace platform

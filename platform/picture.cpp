@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <new>
+#include <utility>
 
 #if __has_include(<malloc.h>)
 #include <malloc.h>
@@ -47,6 +48,11 @@ public:
         std::unique_lock lock(mutex_);
         freed_.wait(lock, [&] { return used_ + work <= kLoadingWorkPool; });
         used_ += work;
+        peak_ = std::max(peak_, used_);
+    }
+    std::uint64_t takePeak() {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(peak_, used_);
     }
     void release(std::uint64_t work) {
         {
@@ -60,6 +66,7 @@ private:
     std::mutex mutex_;
     std::condition_variable freed_;
     std::uint64_t used_ = 0;
+    std::uint64_t peak_ = 0;
 };
 
 WorkPool &workPool() {
@@ -361,6 +368,10 @@ PictureLoad loadEmf(const QByteArray &bytes, QColor background, QSize visible,
     } catch (const std::bad_alloc &) {
         return outOfMemory();
     }
+}
+
+std::uint64_t takePictureWorkPeak() {
+    return workPool().takePeak();
 }
 
 PictureLoad loadPicture(const QString &path, QColor background, QSize visible,

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -51,6 +52,11 @@ PictureLoad loadPicture(const QString &path, QColor background = Qt::white, QSiz
                         qreal devicePixelRatio = 1);
 PictureLoad loadEmf(const QByteArray &bytes, QColor background = Qt::white, QSize visible = {},
                     qreal devicePixelRatio = 1);
+
+// The most work the loads have held of that pool at once since the last
+// call, which starts the count again from what they hold now (for tests
+// and benchmarks).
+std::uint64_t takePictureWorkPeak();
 
 // A length or size of `logical` pixels on a screen of the given ratio, to
 // the nearest device pixel: a 73-pixel cell is 146 device pixels at 2 and

@@ -8,7 +8,8 @@ namespace platform {
 // What the sound module (platform/sound) gives the media player: wave files
 // played a number of times without blocking. The module carries Qt
 // Multimedia and everything it loads, so that the game loads them only once
-// its window is on the screen.
+// the player first presses a key or a button (loadSoundOnFirstInput in
+// media_player.h).
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;

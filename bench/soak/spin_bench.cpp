@@ -64,7 +64,7 @@ int main(int argc, char **argv) {
 
     game::SharedState shared;
     game::MersenneRandom random(seed);
-    reelora window(shared, {}, random);
+    reelora window(shared, random);
     if (!window.Form_Load())
         return 1;
     settle(300);

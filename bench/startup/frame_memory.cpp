@@ -61,7 +61,7 @@ int main(int argc, char **argv) {
         QDir::setCurrent(QStringLiteral(REELORA_GAME_DIR));
     game::SharedState shared;
     game::MersenneRandom random;
-    reelora window(shared, {}, random);
+    reelora window(shared, random);
     if (!window.Form_Load())
         return 1;
 

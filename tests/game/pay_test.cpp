@@ -117,3 +117,40 @@ TEST(PaySchedule, RefusesCellsAndSymbolsOutsideTheirRanges) {
     state.cellsymbol[5] = 50;
     EXPECT_THROW(game::pay(state, {1, 2, 3, 4, 5}), std::out_of_range);
 }
+
+// The runs a reading pays and what each pays on its own, in twelfths; the
+// reading pays their sum.
+TEST(PaySchedule, EachRunPaysOnItsOwnAndTheReadingPaysTheirSum) {
+    using game::PayingRuns;
+    const struct {
+        Symbols symbols;
+        std::array<int, 3> lengths;       // identical, colour, figure
+        std::array<std::int64_t, 3> pays; // in twelfths
+    } cases[] = {
+        {{12, 0, 0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+        {{0, 0, 12, 1, 1}, {2, 0, 0}, {21, 0, 0}},
+        {{0, 0, 0, 12, 12}, {3, 3, 3}, {210, 36, 4}},
+        {{1, 6, 11, 21, 49}, {0, 0, 4}, {0, 0, 64}},      // (39 / 5 + 1) x 8
+        {{10, 11, 12, 13, 13}, {0, 5, 0}, {0, 10800, 0}}, // 3 x 36 x 100
+        {{7, 7, 7, 7, 8}, {4, 4, 4}, {4200, 720, 48}},
+        {{49, 49, 49, 49, 49}, {5, 5, 5}, {210000, 36000, 600}},
+    };
+    for (const auto &c : cases) {
+        const std::string name = ::testing::PrintToString(c.symbols);
+        const PayingRuns runs = game::payingRuns(c.symbols);
+        EXPECT_EQ(runs.length, c.lengths) << name;
+        std::int64_t twelfths = 0;
+        for (std::size_t kind = 0; kind < PayingRuns::kinds; ++kind) {
+            if (c.lengths[kind] == 0)
+                continue;
+            const std::int64_t pay = game::runPayInTwelfths(static_cast<PayingRuns::Kind>(kind),
+                                                            c.lengths[kind], c.symbols);
+            EXPECT_EQ(pay, c.pays[kind]) << name << ", kind " << kind;
+            twelfths += pay;
+        }
+        // The reading pays the sum, to the nearest ten-thousandth.
+        EXPECT_EQ(game::paySymbols(c.symbols).multiplier.raw(),
+                  (twelfths * game::Amount::scale + 6) / 12)
+            << name;
+    }
+}

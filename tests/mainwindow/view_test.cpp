@@ -23,12 +23,16 @@ class ViewTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        moreHooks_.showGameRecall = [this] { ++recalls_; };
-        moreHooks_.showSessionStatistics = [this] { ++statistics_; };
-        moreHooks_.newGameStarted = [this] { ++newGames_; };
-        moreHooks_.spinSettling = [this](const game::RecalledSpin &spin) {
-            settled_.push_back(spin);
-            metersAtRecord_.push_back(window_->controls().Text3->text());
+        connectMore_ = [this](reelora &window) {
+            QObject::connect(&window, &reelora::gameRecallAsked, &window, [this] { ++recalls_; });
+            QObject::connect(&window, &reelora::sessionStatisticsAsked, &window,
+                             [this] { ++statistics_; });
+            QObject::connect(&window, &reelora::newGameStarted, &window, [this] { ++newGames_; });
+            QObject::connect(&window, &reelora::spinSettling, &window,
+                             [this](const game::RecalledSpin &spin) {
+                                 settled_.push_back(spin);
+                                 metersAtRecord_.push_back(window_->controls().Text3->text());
+                             });
         };
     }
 

@@ -164,14 +164,17 @@ protected:
     }
 
     void makeWindow() {
-        reeloraHooks hooks = moreHooks_;
-        hooks.showNameEntry = [this] { ++nameEntries_; };
-        hooks.showPayTable = [this] { ++payTables_; };
-        hooks.startWinnersOver = [this] { ++winnersResets_; };
         if (!random_)
             random_ = std::make_unique<game::ScriptedRandom>(std::vector<float>{0.0f});
-        window_ = std::make_unique<reelora>(shared_, std::move(hooks), *random_);
-        drive(*window_);
+        window_ = std::make_unique<reelora>(shared_, *random_);
+        reelora &window = *window_;
+        QObject::connect(&window, &reelora::gameEnded, &window, [this] { ++nameEntries_; });
+        QObject::connect(&window, &reelora::payTableAsked, &window, [this] { ++payTables_; });
+        QObject::connect(&window, &reelora::winnersStartOverAsked, &window,
+                         [this] { ++winnersResets_; });
+        if (connectMore_)
+            connectMore_(window);
+        drive(window);
     }
 
     // Moves time on as the window plays: one frame per animation pass, one
@@ -214,7 +217,8 @@ protected:
     // Called during a strobe before each clock step, with the cells showing
     // the phase that step ends.
     std::function<void()> beforeClockStep_;
-    reeloraHooks moreHooks_; // the window gets these besides the counted ones
+    // Connects the window's other signals, made before it loads.
+    std::function<void(reelora &)> connectMore_;
     int symbolCount_ = 50;
     int passes_ = 0;
     int nameEntries_ = 0;

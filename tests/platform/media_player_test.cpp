@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/media_player.h"
 
+#include "platform/game_modules.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -284,13 +286,13 @@ TEST(MediaPlayer, LoadsTheSoundModuleOnlyOnceThePlayerActs) {
 // An installed game looks for its sound module beside itself and in its own
 // library folder only; a program inside the build also finds the build's.
 TEST(MediaPlayer, OnlyAProgramInsideTheBuildLooksForTheSoundModuleThere) {
-    const QStringList installed = platform::soundModuleFolders(QStringLiteral("/usr/games"));
+    const QStringList installed = platform::gameModuleFolders(QStringLiteral("/usr/games"));
     ASSERT_EQ(installed.size(), 2) << installed.join(' ').toStdString();
     EXPECT_EQ(installed[0], QStringLiteral("/usr/games"));
     EXPECT_TRUE(installed[1].startsWith(QStringLiteral("/usr/"))) << installed[1].toStdString();
 
     const QString here = QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath();
-    const QStringList inside = platform::soundModuleFolders(here);
+    const QStringList inside = platform::gameModuleFolders(here);
     ASSERT_EQ(inside.size(), 3);
     EXPECT_FALSE(
         QDir(inside[2]).entryList({QStringLiteral("*reelora_sound*")}, QDir::Files).isEmpty())

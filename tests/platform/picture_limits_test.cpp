@@ -5,6 +5,7 @@
 #include "emf_builder.h"
 #include "tests/support/fifo.h"
 
+#include "platform/emf_records.h"
 #include "platform/picture.h"
 
 #include <QBuffer>
@@ -602,5 +603,54 @@ TEST(PictureStreams, AFifoInPlaceOfAPictureIsRefusedWithoutWaiting) {
         EXPECT_FALSE(load.image) << name;
         EXPECT_TRUE(load.error.contains("not a plain file"))
             << name << ": " << load.error.toStdString();
+    }
+}
+
+// A JPEG or a PNG costs its pixels, however few bytes carry them: its load
+// holds that much of the pool that loads on several threads share, inside
+// an EMF picture as in a file of its own.
+TEST(PictureBudget, ARasterPictureHoldsItsPixelsInTheSharedPool) {
+    constexpr std::uint32_t kJpeg = 4, kPng = 5;
+    const QSize size(1600, 1600);
+    const std::uint64_t pixelsWork =
+        std::uint64_t(size.width()) * std::uint64_t(size.height()) / platform::kPixelsPerWork;
+    QImage plain(size, QImage::Format_RGB32);
+    plain.fill(Qt::darkGreen);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(plain.save(&buffer, "JPG", 90));
+    const QByteArray png = pngOf(size, Qt::darkGreen);
+    // What their bytes alone would ask for (about two units a byte) is well
+    // below it.
+    ASSERT_LT(std::uint64_t(jpeg.size()), pixelsWork / 4);
+    ASSERT_LT(std::uint64_t(png.size()), pixelsWork / 4);
+
+    QTemporaryDir folder;
+    const auto write = [&folder](const char *name, const QByteArray &bytes) {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        return path;
+    };
+    const struct {
+        const char *what;
+        std::function<platform::PictureLoad()> load;
+    } cases[] = {
+        {"a PNG inside EMF bytes", [&] { return platform::loadEmf(withinEmf(png, kPng)); }},
+        {"a JPEG inside EMF bytes", [&] { return platform::loadEmf(withinEmf(jpeg, kJpeg)); }},
+        {"a PNG inside an EMF file",
+         [&] { return platform::loadPicture(write("png.emf", withinEmf(png, kPng))); }},
+        {"a JPEG inside an EMF file",
+         [&] { return platform::loadPicture(write("jpeg.emf", withinEmf(jpeg, kJpeg))); }},
+        {"a PNG file", [&] { return platform::loadPicture(write("1.png", png)); }},
+        {"a JPEG file", [&] { return platform::loadPicture(write("1.jpg", jpeg)); }},
+    };
+    for (const auto &c : cases) {
+        platform::takePictureWorkPeak();
+        const platform::PictureLoad load = c.load();
+        EXPECT_TRUE(load.image) << c.what << ": " << load.error.toStdString();
+        EXPECT_GE(platform::takePictureWorkPeak(), pixelsWork) << c.what;
     }
 }

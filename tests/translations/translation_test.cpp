@@ -242,7 +242,6 @@ protected:
 
         game::SharedState shared;
         GameWindows windows;
-        const reeloraHooks hooks = gameHooks(shared, windows);
         std::vector<float> values(15, reelora_test::valueForSymbol(0, 50));
         reelora_test::scriptEndingOn(
             reelora_test::cells({0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}), 50)
@@ -251,7 +250,8 @@ protected:
 
         // The splash, which loads the main window.
         auto *splash = new frmSplash([&] {
-            windows.mainWindow = std::make_unique<reelora>(shared, hooks, random);
+            windows.mainWindow = std::make_unique<reelora>(shared, random);
+            connectGameWindows(*windows.mainWindow, shared, windows);
             drive(*windows.mainWindow);
             return windows.mainWindow->Form_Load();
         });
@@ -326,7 +326,8 @@ protected:
         {
             GameWindows broken;
             game::ScriptedRandom again(values);
-            reelora failing(shared, gameHooks(shared, broken), again);
+            reelora failing(shared, again);
+            connectGameWindows(failing, shared, broken);
             EXPECT_FALSE(failing.Form_Load());
         }
         EXPECT_FALSE(Reported::all().empty());

@@ -37,7 +37,8 @@ protected:
         });
         previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(QStringLiteral(REELORA_GAME_DIR)));
-        windows.mainWindow = std::make_unique<reelora>(shared, hooks, random);
+        windows.mainWindow = std::make_unique<reelora>(shared, random);
+        connectGameWindows(*windows.mainWindow, shared, windows);
         ASSERT_TRUE(windows.mainWindow->Form_Load());
         ASSERT_TRUE(playFolder.isValid());
         QDir::setCurrent(playFolder.path());
@@ -56,7 +57,6 @@ protected:
     game::SharedState shared;
     game::ScriptedRandom random{{0.3f, 0.7f}};
     GameWindows windows;
-    reeloraHooks hooks = gameHooks(shared, windows);
 };
 
 TEST_F(LoadedGame, ThePayTableMenuItemOpensANewModalTableEachTime) {
@@ -90,11 +90,11 @@ TEST_F(LoadedGame, ThePayTableMenuItemOpensANewModalTableEachTime) {
 }
 
 TEST_F(LoadedGame, TheNameEntryWindowIsMadeOnceAndShown) {
-    hooks.showNameEntry();
+    emit windows.mainWindow->gameEnded();
     ASSERT_TRUE(windows.nameEntry);
     const creditsdeck *first = windows.nameEntry.get();
     EXPECT_TRUE(first->isVisible());
-    hooks.showNameEntry();
+    emit windows.mainWindow->gameEnded();
     EXPECT_EQ(windows.nameEntry.get(), first);
     int shown = 0;
     for (const QWidget *widget : QApplication::topLevelWidgets())
@@ -117,7 +117,7 @@ TEST_F(LoadedGame, RecallAndStatisticsAreMadeOnFirstOpenAndFollowThePlay) {
     spin.creditsperline = *game::Amount::fromWhole(1);
     spin.stake = *game::Amount::fromWhole(1);
     spin.balance = *game::Amount::fromWhole(2499);
-    hooks.spinSettling(spin);
+    emit windows.mainWindow->spinSettling(spin);
     c.recaller->trigger();
     c.statisticser->trigger();
     ASSERT_FALSE(windows.recallWindow.isNull());
@@ -128,7 +128,7 @@ TEST_F(LoadedGame, RecallAndStatisticsAreMadeOnFirstOpenAndFollowThePlay) {
 
     spin.paid = *game::Amount::fromWhole(3);
     spin.balance = *game::Amount::fromWhole(2501);
-    hooks.spinSettling(spin);
+    emit windows.mainWindow->spinSettling(spin);
     EXPECT_EQ(windows.recallWindow->controls().position->text(), QStringLiteral("spin 1 of 2"));
     EXPECT_EQ(windows.statisticsWindow->controls().spins->text(), QStringLiteral("2"));
     EXPECT_EQ(windows.statisticsWindow->controls().paid->text(), QStringLiteral("3"));
@@ -143,7 +143,7 @@ TEST_F(LoadedGame, RecallAndStatisticsAreMadeOnFirstOpenAndFollowThePlay) {
     c.recaller->trigger();
     EXPECT_EQ(windows.recallWindow.data(), recall);
 
-    hooks.showNameEntry();
+    emit windows.mainWindow->gameEnded();
     EXPECT_FALSE(windows.recallWindow->isVisible());
     EXPECT_FALSE(windows.statisticsWindow->isVisible());
     QFile::remove(recallFilePath());
@@ -173,10 +173,10 @@ TEST_F(LoadedGame, ARecallThatIsNotKeptIsSaidOnceInTheGame) {
     spin.creditsperline = *game::Amount::fromWhole(1);
     spin.stake = *game::Amount::fromWhole(1);
     spin.balance = *game::Amount::fromWhole(2499);
-    hooks.spinSettling(spin);
+    emit windows.mainWindow->spinSettling(spin);
     EXPECT_TRUE(said.isEmpty()) << "said within the spin's own settlement";
     QCoreApplication::processEvents();
-    hooks.spinSettling(spin);
+    emit windows.mainWindow->spinSettling(spin);
     QCoreApplication::processEvents();
     ASSERT_EQ(said.size(), 1) << said.join('|').toStdString();
     EXPECT_TRUE(said[0].startsWith(QLatin1String("Spins are not being kept")))
@@ -185,7 +185,7 @@ TEST_F(LoadedGame, ARecallThatIsNotKeptIsSaidOnceInTheGame) {
     EXPECT_TRUE(said[0].endsWith('.')) << said[0].toStdString();
 
     ASSERT_TRUE(QDir(file).removeRecursively());
-    hooks.spinSettling(spin);
+    emit windows.mainWindow->spinSettling(spin);
     QCoreApplication::processEvents();
     EXPECT_EQ(said.size(), 1);
     EXPECT_EQ(loadRecall(file).recall.size(), 3U);

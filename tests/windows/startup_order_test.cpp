@@ -34,7 +34,7 @@ TEST(GameStartupOrder, SplashFirstThenTheMainWindowThenTheSplashGoes) {
     QPointer<frmSplash> splash;
     splash = new frmSplash([&] {
         splashUpWhileLoading = splash->isVisible() && splash->timer().interval() == 3000;
-        mainWindow = std::make_unique<reelora>(shared, reeloraHooks{}, random);
+        mainWindow = std::make_unique<reelora>(shared, random);
         return mainWindow->Form_Load();
     });
     splash->setAttribute(Qt::WA_DeleteOnClose);

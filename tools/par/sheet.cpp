@@ -49,51 +49,8 @@ double oneIn(std::uint64_t readings, std::uint64_t hits) {
     return hits == 0 ? 0 : static_cast<double>(readings) / static_cast<double>(hits);
 }
 
-// The paying runs from the first cell of a reading, by the pay schedule's
-// rules: identical symbols from two on; one colour or one figure from three
-// on, the fifth symbol counting only when it is the very fourth. 0 for none.
-std::array<int, 3> runLengths(const Symbols &s) {
-    int identical = 1;
-    while (identical < 5 &&
-           s[static_cast<std::size_t>(identical)] == s[static_cast<std::size_t>(identical - 1)])
-        ++identical;
-    const auto grouped = [&s](auto groupOf) {
-        if (groupOf(s[0]) != groupOf(s[1]) || groupOf(s[1]) != groupOf(s[2]))
-            return 0;
-        if (groupOf(s[2]) != groupOf(s[3]))
-            return 3;
-        return s[3] == s[4] ? 5 : 4;
-    };
-    return {identical >= 2 ? identical : 0, grouped(game::colourOf), grouped(game::figureOf)};
-}
-
-constexpr std::array<const char *, 3> kindNames{"identical", "colour", "figure"};
-
-// Each run's own line multiplier in twelfths (1.75 is 21 twelfths, a third
-// 4): identical symbols c x 1.75 x 10^(L-2), one colour c x 3 x 10^(L-3)
-// with c the colour plus one; one figure (sum / 5 + 1) over 3, over 1.5 or
-// whole for 3, 4 or 5 symbols, the sum of the run's symbol numbers.
-std::array<std::int64_t, 3> runPaysInTwelfths(const Symbols &s, const std::array<int, 3> &runs) {
-    const std::int64_t c = game::colourOf(s[0]) + 1;
-    const auto tens = [](int power) {
-        std::int64_t value = 1;
-        for (int i = 0; i < power; ++i)
-            value *= 10;
-        return value;
-    };
-    std::array<std::int64_t, 3> pays{};
-    if (runs[0] > 0)
-        pays[0] = c * 21 * tens(runs[0] - 2);
-    if (runs[1] > 0)
-        pays[1] = c * 36 * tens(runs[1] - 3);
-    if (runs[2] > 0) {
-        std::int64_t sum = 0;
-        for (int i = 0; i < runs[2]; ++i)
-            sum += s[static_cast<std::size_t>(i)];
-        pays[2] = (sum / 5 + 1) * (runs[2] == 3 ? 4 : runs[2] == 4 ? 8 : 12);
-    }
-    return pays;
-}
+constexpr std::array<const char *, game::PayingRuns::kinds> kindNames{"identical", "colour",
+                                                                      "figure"};
 
 // The Wilson score interval at 95 % for k of n.
 SpinFigure simulated(std::int64_t k, std::int64_t n) {
@@ -150,18 +107,19 @@ std::optional<Sheet> makeSheet(int symbols, std::int64_t cpl, std::int64_t spins
         byReturn[*value] += count;
         if (*value == 0)
             return;
-        const auto runs = runLengths(reading);
+        const auto runs = game::payingRuns(reading).length;
         auto &row = byRuns[runs];
         row.first += count;
         row.second += static_cast<int128>(*value) * count;
-        const auto pays = runPaysInTwelfths(reading, runs);
-        for (int kind = 0; kind < 3; ++kind) {
-            const int length = runs[static_cast<std::size_t>(kind)];
+        for (std::size_t kind = 0; kind < runs.size(); ++kind) {
+            const int length = runs[kind];
             if (length == 0)
                 continue;
-            byKind[{kind, length}] += count;
-            twelfthsByKind[{kind, length}] +=
-                static_cast<int128>(pays[static_cast<std::size_t>(kind)]) * cpl * count;
+            const std::int64_t pay =
+                game::runPayInTwelfths(static_cast<game::PayingRuns::Kind>(kind), length, reading);
+            byKind[{static_cast<int>(kind), length}] += count;
+            twelfthsByKind[{static_cast<int>(kind), length}] +=
+                static_cast<int128>(pay) * cpl * count;
         }
         returnedTwelfths += static_cast<int128>(*value) * 12 * count;
     });
@@ -200,7 +158,7 @@ std::optional<Sheet> makeSheet(int symbols, std::int64_t cpl, std::int64_t spins
     const int128 twelfthsDenominator = returnDenominator * 12;
     int128 creditedToRuns = 0;
     for (int kind = 0; kind < 3; ++kind) {
-        for (int length = kind == 0 ? 2 : 3; length <= 5; ++length) {
+        for (int length = kind == game::PayingRuns::identical ? 2 : 3; length <= 5; ++length) {
             const auto found = byKind.find({kind, length});
             const std::uint64_t hits = found == byKind.end() ? 0 : found->second;
             const int128 share = hits == 0 ? 0 : twelfthsByKind.at({kind, length});
