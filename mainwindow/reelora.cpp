@@ -168,9 +168,9 @@ void reelora::createControls() {
 }
 
 void reelora::createBackground() {
-    auto *background = new platform::Surface(this);
+    auto *background = new Backdrop(this);
     background->setFixedSize(clientWidth, clientHeight);
-    background->setBackground(windowBackColour);
+    background->setColour(windowBackColour);
     background->setAccessibleName(QString::fromUtf8(reelora_build::title));
     setCentralWidget(background);
     c_.background = background;
@@ -523,18 +523,17 @@ bool reelora::loadSymbolPictures() {
 }
 
 void reelora::paintBackdrop() {
-    platform::Surface *surface = c_.background;
+    Backdrop *backdrop = c_.background;
     const int bandBottom = 3 * game::cellHeight + 10;
-    surface->fillRect(0, 0, clientWidth, bandBottom, Qt::black);
+    backdrop->fillRect(0, 0, clientWidth, bandBottom, Qt::black);
     const float cellW = static_cast<float>(game::cellWidth);
     for (int reel = 1; reel <= 5; ++reel) {
         // The left of the reel's top cell, as the layout computed it.
         const float left = game::reelLeftX(reel, scaleWidth, cellW);
         const float top = 5.0f;
-        surface->fillRect(nearestPixel(left - 5.0f), nearestPixel(top - 5.0f),
-                          nearestPixel(left + cellW + 5.0f), 3 * game::cellHeight + 5, Qt::white);
+        backdrop->fillRect(nearestPixel(left - 5.0f), nearestPixel(top - 5.0f),
+                           nearestPixel(left + cellW + 5.0f), 3 * game::cellHeight + 5, Qt::white);
     }
-    surface->update();
 }
 
 void reelora::buildFrames() {

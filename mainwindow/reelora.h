@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "backdrop.h"
 #include "game/game_state.h"
 #include "game/random.h"
 #include "game/settlement.h"
@@ -78,7 +79,7 @@ public:
     int animationPassCount() const { return animationPassCount_; }
 
     struct Controls {
-        platform::Surface *background = nullptr;
+        Backdrop *background = nullptr;
         platform::GraphicalButton *Command1 = nullptr; // SPIN
         platform::GraphicalButton *Command3 = nullptr; // direction
         platform::GraphicalButton *Command6 = nullptr; // BET MAX

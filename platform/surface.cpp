@@ -7,7 +7,6 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRegion>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -54,59 +53,18 @@ Surface::Surface(QWidget *parent) : QWidget(parent) {
 // drawing made for a denser screen keeps its device pixels and its ratio.
 void Surface::fitImageToSize() {
     const QSize wanted = size().expandedTo(QSize(1, 1));
-    if (image_.isNull()) {
-        if (wanted == size_)
-            return;
-        // What lay beyond the old size is background, as it is when pixels
-        // are widened; what lies beyond the new size is cut off for good.
-        const QRect kept(QPoint(0, 0), wanted);
-        std::vector<Fill> inside;
-        for (const Fill &fill : fills_)
-            if (const QRect area = fill.area & kept; !area.isEmpty())
-                inside.push_back({area, fill.colour});
-        fills_ = std::move(inside);
-        size_ = wanted;
+    if (!image_.isNull() && wanted == logicalSize(image_))
         return;
-    }
-    if (wanted == logicalSize(image_))
-        return;
-    const qreal ratio = image_.devicePixelRatio();
+    const qreal ratio = image_.isNull() ? 1.0 : image_.devicePixelRatio();
     QImage fitted(devicePixels(wanted, ratio), QImage::Format_ARGB32_Premultiplied);
     fitted.fill(background_);
     opaque_ = background_.alpha() == 255;
-    QPainter painter(&fitted);
-    painter.drawImage(QRect(QPoint(0, 0), image_.size()), image_, image_.rect());
-    painter.end();
+    if (!image_.isNull()) {
+        QPainter painter(&fitted);
+        painter.drawImage(QRect(QPoint(0, 0), image_.size()), image_, image_.rect());
+    }
     fitted.setDevicePixelRatio(ratio);
     image_ = std::move(fitted);
-    size_ = wanted;
-}
-
-// The same pixels as filling an image with the background and each
-// rectangle in turn, which is what the drawing would have been all along.
-void Surface::makePixels() const {
-    if (!image_.isNull())
-        return;
-    QImage pixels(size_, QImage::Format_ARGB32_Premultiplied);
-    pixels.fill(background_);
-    if (!fills_.empty()) {
-        QPainter painter(&pixels);
-        for (const Fill &fill : fills_)
-            painter.fillRect(fill.area, fill.colour);
-    }
-    image_ = std::move(pixels);
-    fills_.clear();
-}
-
-QImage &Surface::image() {
-    makePixels();
-    opaque_ = false; // what is drawn on it now may leave holes
-    return image_;
-}
-
-const QImage &Surface::image() const {
-    makePixels();
-    return image_;
 }
 
 void Surface::setBackground(QColor colour) {
@@ -115,7 +73,6 @@ void Surface::setBackground(QColor colour) {
 }
 
 void Surface::setImage(const QImage &image) {
-    fills_.clear();
     image_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     opaque_ = allOpaque(image_);
     fitImageToSize();
@@ -128,18 +85,6 @@ void Surface::fillRect(int x1, int y1, int x2, int y2, QColor colour) {
     if (area.isEmpty())
         return;
     fitImageToSize();
-    if (image_.isNull() && colour.alpha() == 255 && fills_.size() < mostFills) {
-        const QRect whole(QPoint(0, 0), size_);
-        if (const QRect inside = area & whole; !inside.isEmpty()) {
-            // Whatever it covers is gone.
-            if (inside == whole)
-                fills_.clear();
-            fills_.push_back({inside, colour});
-        }
-        update(area);
-        return;
-    }
-    makePixels();
     QPainter painter(&image_);
     painter.fillRect(area, colour);
     painter.end();
@@ -160,7 +105,6 @@ void Surface::setPrintColour(QColor colour) {
 
 void Surface::print(const QString &text, bool endLine) {
     fitImageToSize();
-    makePixels();
     const QFontMetricsF metrics(font_, &image_);
     const QFontMetrics lineMetrics(font_, &image_);
     {
@@ -181,14 +125,7 @@ void Surface::print(const QString &text, bool endLine) {
 
 void Surface::clearDrawing() {
     fitImageToSize();
-    fills_.clear();
-    // Pixels for a denser screen keep their ratio.
-    if (background_.alpha() == 255 && (image_.isNull() || image_.devicePixelRatio() == 1.0))
-        image_ = QImage();
-    else {
-        makePixels();
-        image_.fill(background_);
-    }
+    image_.fill(background_);
     opaque_ = background_.alpha() == 255;
     cursor_ = QPointF(0, 0);
     printed_.clear();
@@ -199,22 +136,6 @@ void Surface::paintEvent(QPaintEvent *event) {
     fitImageToSize();
     QPainter painter(this);
     const QRect area = event->rect();
-    // On a screen of one device pixel per pixel the fills land on exactly
-    // the pixels they would cover in the drawing; each pixel is painted
-    // once, in the colour of the last fill over it.
-    if (image_.isNull() && devicePixelRatio() == 1.0) {
-        QRegion rest(area);
-        for (auto fill = fills_.rbegin(); fill != fills_.rend() && !rest.isEmpty(); ++fill) {
-            const QRegion part = rest.intersected(fill->area);
-            for (const QRect &piece : part)
-                painter.fillRect(piece, fill->colour);
-            rest -= part;
-        }
-        for (const QRect &piece : rest)
-            painter.fillRect(piece, background_);
-        return;
-    }
-    makePixels();
     const qreal ratio = image_.devicePixelRatio();
     const QRectF source(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio);
     if (opaque_) {

@@ -13,8 +13,8 @@
 namespace platform {
 
 // A drawing surface that keeps what is drawn on it: a persistent image
-// painted in paintEvent, with filled rectangles and printed text. Used as a
-// window's background and for picture boxes.
+// painted in paintEvent, with filled rectangles and printed text. Used for
+// picture boxes and the pay table's printed lines.
 class Surface : public QWidget {
     Q_OBJECT
 public:
@@ -24,8 +24,11 @@ public:
     QColor background() const { return background_; }
     // The drawing, always of the surface's size, also before the surface is
     // first shown; draw on it directly and call update() to show a change.
-    QImage &image();
-    const QImage &image() const;
+    QImage &image() {
+        opaque_ = false; // what is drawn on it now may leave holes
+        return image_;
+    }
+    const QImage &image() const { return image_; }
     // Keeps the image as the drawing, cut or widened to the surface's size.
     // An image for a denser screen (its devicePixelRatio above 1) covers its
     // size over that ratio and is painted pixel for pixel there; drawing on
@@ -65,26 +68,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // A drawing that is only its opaque background and opaque rectangles
-    // filled on it, as a window's backdrop is, is kept as that list and
-    // painted directly: its pixels are made only when something needs them
-    // (a print, a picture, a translucent fill, a reader of image()), so a
-    // large surface that is merely filled holds no picture of its own.
-    struct Fill {
-        QRect area; // within the drawing
-        QColor colour;
-    };
-    static constexpr std::size_t mostFills = 16;
     QColor background_ = Qt::white;
-    QSize size_;                      // the drawing's size in the widget's pixels
-    mutable QImage image_;            // the drawing's pixels, once they are made
-    mutable std::vector<Fill> fills_; // the drawing while it has no pixels
+    QImage image_;
     // Every pixel of the drawing is opaque, so that painting copies it
     // instead of blending it over the background.
     bool opaque_ = true;
     QPointF cursor_;
     void fitImageToSize();
-    void makePixels() const;
     QFont font_;
     QColor printColour_ = Qt::black;
     std::vector<PrintedText> printed_;

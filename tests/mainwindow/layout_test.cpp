@@ -164,7 +164,7 @@ TEST_F(LayoutTest, ColoursOfButtonsMetersAndSigns) {
     reelora &window = loadWindow({});
     const reelora::Controls &c = window.controls();
     const QColor grey(224, 224, 224), yellow(255, 255, 0), red(255, 0, 0);
-    EXPECT_EQ(c.background->background(), grey);
+    EXPECT_EQ(c.background->colour(), grey);
     EXPECT_EQ(c.Command1->backColor(), grey);
     EXPECT_EQ(c.Command3->backColor(), grey);
     EXPECT_EQ(c.Command6->backColor(), grey);
@@ -186,7 +186,12 @@ TEST_F(LayoutTest, ColoursOfButtonsMetersAndSigns) {
 TEST_F(LayoutTest, ReelBackdropIsPaintedOnTheBackground) {
     provideFiles(fewSymbols);
     reelora &window = loadWindow({});
-    const QImage &back = window.controls().background->image();
+    // What the background paints, without the controls that lie on it.
+    Backdrop &backdrop = *window.controls().background;
+    QImage back(backdrop.size(), QImage::Format_RGB32);
+    back.fill(QColor(1, 2, 3));
+    backdrop.render(&back, QPoint(), QRegion(), QWidget::RenderFlags());
+    ASSERT_EQ(back.size(), QSize(793, 550));
     const QColor black(0, 0, 0), white(255, 255, 255), grey(224, 224, 224);
     struct Probe {
         int x, y;

@@ -2,10 +2,12 @@
 // The reels at every screen ratio from 1 to 3 in quarter steps
 // (QT_SCALE_FACTOR, which the build sets for each run): with symbols that
 // are white all over, every device pixel of each reel's white panel is
-// white, with no seam between cells and no notch at a panel's edge.
+// white, with no seam between cells and no notch at a panel's edge; and the
+// window's backdrop looks as a drawing of its rectangles does.
 
 #include "window_fixture.h"
 
+#include "mainwindow/backdrop.h"
 #include "platform/emf_builder.h"
 #include "platform/line_overlay.h"
 #include "platform/surface.h"
@@ -85,6 +87,63 @@ TEST_F(Seams, EveryDevicePixelOfTheReelsWhitePanelsIsWhite) {
                                 .arg(y)
                                 .arg(shown.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
         EXPECT_EQ(wrong, 0) << "device pixels not white, the first " << first.toStdString();
+    }
+}
+
+// The backdrop paints its rectangles where a drawing of them, shown on the
+// screen, puts its pixels: the window's own and a few that overlap, are a
+// pixel wide or stand over the edge.
+TEST_F(Seams, TheBackdropShowsWhatADrawingOfItsRectanglesShows) {
+    provideWhiteSymbols();
+    reelora &window = loadWindow({});
+    const Backdrop &shownInWindow = *window.controls().background;
+    ASSERT_FALSE(shownInWindow.fills().empty());
+    const std::vector<Backdrop::Fill> awkward{
+        {QRect(QPoint(3, 7), QPoint(120, 41)), QColor(0, 0, 255)},
+        {QRect(QPoint(60, 20), QPoint(60, 300)), QColor(255, 0, 0)},
+        {QRect(QPoint(61, 20), QPoint(200, 20)), QColor(0, 255, 0)},
+        {QRect(QPoint(100, 30), QPoint(900, 700)), QColor(20, 40, 60)},
+        {QRect(QPoint(0, 0), QPoint(0, 0)), QColor(255, 255, 0)},
+        {QRect(QPoint(101, 31), QPoint(102, 32)), QColor(250, 250, 250)},
+    };
+    const struct {
+        const char *what;
+        QColor colour;
+        std::vector<Backdrop::Fill> fills;
+    } cases[] = {
+        {"the window's", shownInWindow.colour(), shownInWindow.fills()},
+        {"awkward", QColor(10, 120, 10), awkward},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Backdrop backdrop;
+        platform::Surface drawing;
+        for (QWidget *widget :
+             {static_cast<QWidget *>(&backdrop), static_cast<QWidget *>(&drawing)})
+            widget->setFixedSize(shownInWindow.size());
+        backdrop.setColour(c.colour);
+        drawing.setBackground(c.colour);
+        for (const Backdrop::Fill &fill : c.fills) {
+            const QRect &a = fill.area;
+            backdrop.fillRect(a.left(), a.top(), a.right() + 1, a.bottom() + 1, fill.colour);
+            drawing.fillRect(a.right() + 1, a.bottom() + 1, a.left(), a.top(), fill.colour);
+        }
+        const QImage painted = backdrop.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage expected = drawing.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_DOUBLE_EQ(painted.devicePixelRatio(), ratio_);
+        ASSERT_EQ(painted.size(), expected.size());
+        int wrong = 0;
+        QString first;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x)
+                if (painted.pixel(x, y) != expected.pixel(x, y) && wrong++ == 0)
+                    first = QStringLiteral("(%1, %2) is #%3, not #%4")
+                                .arg(x)
+                                .arg(y)
+                                .arg(painted.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                                .arg(expected.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+        EXPECT_EQ(wrong, 0) << "device pixels unlike the drawing's, the first "
+                            << first.toStdString();
     }
 }
 

@@ -12,7 +12,9 @@
 #include "platform/screen_reader.h"
 #include "platform/surface.h"
 #include "platform/timer.h"
+#include "reelora_version.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -192,6 +194,38 @@ TEST_F(SpinTest, NoControlOrShortcutChangesTheBetDuringASpin) {
     EXPECT_EQ(window.state().creditscale, 1);
     EXPECT_EQ(c.Text3->selectedText(), QString());
     EXPECT_EQ(shared_.creditsperline, *game::Amount::fromWhole(10));
+}
+
+// A screen reader hears of the turn of the reels by the client area, which
+// holds the focus then: its name is the title, and "reels turning" from the
+// press of SPIN until the controls are given back.
+TEST_F(SpinTest, TheClientAreaIsNamedReelsTurningWhileTheReelsTurn) {
+    provideFiles();
+    SpinScript script =
+        scriptEndingOn(cells({1, 2, 3, 4, 5}, {6, 12, 24, 36, 48}, {7, 8, 9, 10, 11}), 50);
+    std::vector<float> values;
+    script.appendTo(values);
+    reelora &window = loadWindow(values);
+    const reelora::Controls &c = window.controls();
+    const auto heardName = [&] {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(c.background);
+        return face ? face->text(QAccessible::Name) : QString();
+    };
+    const QString title = QString::fromUtf8(reelora_build::title);
+    ASSERT_EQ(title, QStringLiteral("REELORA"));
+    EXPECT_EQ(heardName(), title);
+    int passes = 0;
+    int namedTurning = 0;
+    QObject::connect(&window, &reelora::animationPass, &window, [&] {
+        ++passes;
+        if (heardName() == QStringLiteral("reels turning"))
+            ++namedTurning;
+    });
+    c.Command1->click();
+    waitForSpin();
+    ASSERT_GT(passes, 0);
+    EXPECT_EQ(namedTurning, passes);
+    EXPECT_EQ(heardName(), title);
 }
 
 struct SettlementCase {

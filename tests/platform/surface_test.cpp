@@ -197,8 +197,8 @@ TEST(SurfaceDrawing, TheBackgroundShowsThroughTheHolesOfAPictureOrADrawing) {
     EXPECT_EQ(shown.pixelColor(15, 5), QColor(Qt::yellow));
 }
 
-// What the surface shows is its drawing, however it was drawn: read before
-// its pixels are asked for, after, and with the drawing cut and widened by
+// What the surface shows is its drawing, however it was drawn: shown before
+// the drawing is read, after, and with the drawing cut and widened by
 // resizing on the way.
 TEST(SurfaceDrawing, ShowsWhatItsDrawingHolds) {
     struct Step {
