@@ -9,7 +9,6 @@
 #include "platform/desktop_connection.h"
 #include "platform/early_work.h"
 #include "platform/memory_use.h"
-#include "platform/picture_module.h"
 #include "platform/player_files.h"
 #include "platform/symbol_set.h"
 #include "platform/translations.h"
@@ -63,10 +62,6 @@ int main(int argc, char **argv) {
     platform::startLoadingSymbolSet();
     frmSplash::startLoadingPicture();
     startLoadingWindowPictures();
-    // The libraries that convert the pictures load meanwhile as well, once
-    // the threads are made: while a thread loads a library, making a thread
-    // or looking up a symbol waits for it.
-    platform::startLoadingPictureModule();
     platform::skipMissingSessionBus();
     std::optional<platform::DesktopConnectionWatch> watch(std::in_place);
     QApplication app(argc, argv);

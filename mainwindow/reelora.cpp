@@ -16,7 +16,6 @@
 #include "platform/media_player.h"
 #include "platform/menu_shortcuts.h"
 #include "platform/picture.h"
-#include "platform/picture_module.h"
 #include "platform/player_files.h"
 #include "platform/screen_reader.h"
 #include "platform/surface.h"
@@ -399,8 +398,6 @@ bool reelora::Form_Load() {
     // The random source is seeded by its owner.
     state_.bothways = false;
     prepareLineShapes();
-    if (!loadPictureModule())
-        return false;
     if (!loadLinesPictures())
         return false;
     layOutCreditsButtons();
@@ -470,16 +467,6 @@ void reelora::reportStartFailure(const QString &what, const QString &file, const
     if (!reason.isEmpty())
         message += QLatin1Char(' ') + platform::asSentence(reason);
     platform::reportError(this, QString::fromUtf8(reelora_build::title), message);
-}
-
-// Every picture of the game is drawn or checked by the libraries of the
-// picture module, which the game does not link.
-bool reelora::loadPictureModule() {
-    const std::optional<platform::PictureModuleFailure> failure = platform::pictureModuleFailure();
-    if (failure)
-        reportStartFailure(tr("the picture module"), failure->file, failure->reason,
-                           failure->folder);
-    return !failure;
 }
 
 bool reelora::loadLinesPictures() {

@@ -162,7 +162,6 @@ private:
     // another is given.
     void reportStartFailure(const QString &what, const QString &file, const QString &reason,
                             const QString &folder = {});
-    bool loadPictureModule();
     void prepareLineShapes();
     bool loadLinesPictures();
     void layOutCreditsButtons();

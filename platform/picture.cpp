@@ -4,7 +4,6 @@
 
 #include "platform/emf_records.h"
 #include "platform/picture_converter.h"
-#include "platform/picture_module.h"
 #include "platform/png_stream.h"
 #include "platform/regular_file.h"
 
@@ -112,12 +111,6 @@ std::uint64_t workBoundForFile(qsizetype fileBytes) {
     return 2 * bytes + bytes / kBytesPerWork + 1024;
 }
 
-// The libraries that convert pictures come with the picture module; a load
-// that needs them and cannot have them fails with the module's reason.
-PictureLoad withoutModule() {
-    return failed(pictureModuleFailure().value_or(PictureModuleFailure{}).clause());
-}
-
 // The raster formats the game reads, by the suffix of a file's name, and
 // the first bytes a file of each must start with.
 struct RasterFormat {
@@ -155,11 +148,8 @@ QImage visiblePart(QImage image, QSize visible) {
 PictureLoad loadJpeg(const QByteArray &bytes, QSize visible) {
     if (const QString truncated = jpegLooksWhole(bytes); !truncated.isEmpty())
         return failed(truncated);
-    PictureConverter *converter = pictureConverter();
-    if (!converter)
-        return withoutModule();
     QImage image;
-    if (const QString why = jpegVerdictReason(converter->decodeJpeg(bytes, &image)); !why.isEmpty())
+    if (const QString why = jpegVerdictReason(decodeJpeg(bytes, &image)); !why.isEmpty())
         return failed(why);
     image = visiblePart(std::move(image), visible);
     if (image.isNull())
@@ -207,14 +197,11 @@ PictureLoad loadRaster(const QString &path, const QByteArray &bytes, QSize visib
 
 PictureLoad drawEmf(const QByteArray &bytes, const EmfLayout &layout, QColor background,
                     QSize visible, qreal devicePixelRatio) {
-    PictureConverter *converter = pictureConverter();
-    if (!converter)
-        return withoutModule();
     // Only what will be shown is drawn: a picture larger than the canvas it
     // is meant for costs no more memory than the canvas.
     const QSize drawn = visible.isValid() ? layout.ownSize.boundedTo(visible) : layout.ownSize;
-    EmfDrawing drawing = converter->drawEmf(
-        bytes, layout, background, devicePixels(drawn, devicePixelRatio), devicePixelRatio);
+    EmfDrawing drawing = convertAndDrawEmf(bytes, layout, background,
+                                           devicePixels(drawn, devicePixelRatio), devicePixelRatio);
     switch (drawing.outcome) {
     case EmfDrawing::Outcome::drawn:
         break;
