@@ -7,7 +7,6 @@
 #include "game/shared_state.h"
 #include "mainwindow/window_pictures.h"
 #include "platform/desktop_connection.h"
-#include "platform/early_work.h"
 #include "platform/memory_use.h"
 #include "platform/player_files.h"
 #include "platform/symbol_set.h"
@@ -23,6 +22,8 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPointer>
+#include <QScreen>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -61,13 +62,24 @@ int main(int argc, char **argv) {
     // both go on at once.
     platform::startLoadingSymbolSet();
     frmSplash::startLoadingPicture();
-    startLoadingWindowPictures();
     platform::skipMissingSessionBus();
     std::optional<platform::DesktopConnectionWatch> watch(std::in_place);
     QApplication app(argc, argv);
     watch.reset();
+    // Pictures still being drawn when the game ends early are finished
+    // before the application object goes.
+    const struct PoolDrained {
+        ~PoolDrained() { QThreadPool::globalInstance()->waitForDone(); }
+    } drained;
     platform::installTranslations();
-    platform::applicationMade();
+    // Drawing needs the application object (painters ask for its fonts), and
+    // the window opens on the primary screen: drawn for its ratio, on Qt's
+    // thread pool, while the splash shows.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal screenRatio = screen ? screen->devicePixelRatio() : 1;
+    platform::startDrawingSymbolSet(screenRatio);
+    frmSplash::startDrawingPicture();
+    startLoadingWindowPictures(screenRatio);
     // The application id on Wayland: the menu entry's name, so that the
     // desktop finds its icon. On X the window class stays the application's
     // name, which the menu entry's StartupWMClass names.

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "window_pictures.h"
 
-#include "platform/early_work.h"
-
 #include <QBuffer>
 #include <QDir>
+#include <QFuture>
 #include <QImageReader>
+#include <QtConcurrent/QtConcurrent>
 
-#include <future>
+#include <utility>
 
 namespace {
 
@@ -36,7 +36,7 @@ void loadImagePlugins() {
 
 struct Started {
     QString folder;
-    std::future<WindowPictures> pictures;
+    QFuture<WindowPictures> pictures;
 };
 
 Started &started() {
@@ -78,25 +78,20 @@ WindowPictures loadWindowPictures(qreal devicePixelRatio, const QString &folder)
     return pictures;
 }
 
-void startLoadingWindowPictures() {
-    platform::expectApplication();
+void startLoadingWindowPictures(qreal devicePixelRatio) {
     Started &s = started();
     s.folder = QDir::currentPath();
-    // The image readers are found among Qt's plugins, which are looked for
-    // once the application has been made; and so is the screen's ratio.
-    s.pictures = std::async(std::launch::async, [folder = s.folder] {
-        platform::waitForApplication();
-        WindowPictures pictures = loadWindowPictures(platform::applicationScreenRatio(), folder);
+    s.pictures = QtConcurrent::run([folder = s.folder, devicePixelRatio] {
+        WindowPictures pictures = loadWindowPictures(devicePixelRatio, folder);
         loadImagePlugins();
         return pictures;
     });
 }
 
 WindowPictures takeWindowPictures(qreal devicePixelRatio) {
-    platform::applicationMade(); // it has been, since there is a window to take them
     Started &s = started();
-    if (s.pictures.valid()) {
-        WindowPictures pictures = s.pictures.get();
+    if (const QFuture<WindowPictures> loading = std::exchange(s.pictures, {}); loading.isValid()) {
+        WindowPictures pictures = loading.result();
         if (s.folder == QDir::currentPath() && pictures.devicePixelRatio == devicePixelRatio)
             return pictures;
     }

@@ -28,10 +28,11 @@ QString linesPictureName(int button);
 
 // Reads and decodes them all now, the lines pictures from the given folder.
 WindowPictures loadWindowPictures(qreal devicePixelRatio, const QString &folder);
-// Starts that on a thread for the current folder, to be taken by the main
-// window; the decoding then goes on while the display is set up. Call it on
-// the main thread before the application object is made.
-void startLoadingWindowPictures();
+// Starts that on Qt's thread pool for the current folder, to be taken by
+// the main window; the decoding then goes on while the splash is shown.
+// Call it on the main thread once the application object exists: the image
+// readers are found among Qt's plugins, which are looked for then.
+void startLoadingWindowPictures(qreal devicePixelRatio);
 // The pictures started, when they were read from the current folder for this
 // ratio; else read now.
 WindowPictures takeWindowPictures(qreal devicePixelRatio);

@@ -195,13 +195,15 @@ PictureLoad loadRaster(const QString &path, const QByteArray &bytes, QSize visib
     return loadPng(bytes, visible);
 }
 
-PictureLoad drawEmf(const QByteArray &bytes, const EmfLayout &layout, QColor background,
-                    QSize visible, qreal devicePixelRatio) {
+PictureLoad drawSvg(const ConvertedEmf &picture, QColor background, QSize visible,
+                    qreal devicePixelRatio) {
+    if (!picture.error.isEmpty())
+        return failed(picture.error);
     // Only what will be shown is drawn: a picture larger than the canvas it
     // is meant for costs no more memory than the canvas.
-    const QSize drawn = visible.isValid() ? layout.ownSize.boundedTo(visible) : layout.ownSize;
-    EmfDrawing drawing = convertAndDrawEmf(bytes, layout, background,
-                                           devicePixels(drawn, devicePixelRatio), devicePixelRatio);
+    const QSize drawn = visible.isValid() ? picture.ownSize.boundedTo(visible) : picture.ownSize;
+    EmfDrawing drawing = drawConvertedSvg(picture.svg, background,
+                                          devicePixels(drawn, devicePixelRatio), devicePixelRatio);
     switch (drawing.outcome) {
     case EmfDrawing::Outcome::drawn:
         break;
@@ -232,15 +234,32 @@ bool roomToConvert(std::uint64_t work) {
     return room != nullptr || bytes == 0;
 }
 
-PictureLoad loadEmfWithin(const QByteArray &bytes, QColor background, QSize visible,
-                          qreal devicePixelRatio, WorkReservation &reservation) {
+ConvertedEmf notConverted(const QString &why) {
+    ConvertedEmf picture;
+    picture.error = why;
+    return picture;
+}
+
+ConvertedEmf convertWithin(const QByteArray &bytes, WorkReservation &reservation) {
     const EmfCheck check = checkEmfRecords(bytes);
     if (!check.layout)
-        return failed(check.error);
+        return notConverted(check.error);
     reservation.growTo(check.layout->work);
     if (!roomToConvert(check.layout->work))
-        return outOfMemory();
-    return drawEmf(bytes, *check.layout, background, visible, devicePixelRatio);
+        return notConverted(outOfMemory().error);
+    std::optional<QByteArray> svg = convertEmfToSvg(bytes, *check.layout);
+    if (!svg)
+        return notConverted(translate("picture", "the EMF picture cannot be converted"));
+    ConvertedEmf picture;
+    picture.svg = std::move(*svg);
+    picture.ownSize = check.layout->ownSize;
+    picture.work = check.layout->work;
+    return picture;
+}
+
+PictureLoad loadEmfWithin(const QByteArray &bytes, QColor background, QSize visible,
+                          qreal devicePixelRatio, WorkReservation &reservation) {
+    return drawSvg(convertWithin(bytes, reservation), background, visible, devicePixelRatio);
 }
 
 PictureLoad loadFile(const QString &path, QColor background, QSize visible,
@@ -345,6 +364,26 @@ PictureLoad loadEmf(const QByteArray &bytes, QColor background, QSize visible,
         WorkReservation reservation(0);
         return loadEmfWithin(bytes, background, visible, usableRatio(devicePixelRatio),
                              reservation);
+    } catch (const std::bad_alloc &) {
+        return outOfMemory();
+    }
+}
+
+ConvertedEmf convertEmf(const QByteArray &bytes) {
+    try {
+        WorkReservation reservation(0);
+        return convertWithin(bytes, reservation);
+    } catch (const std::bad_alloc &) {
+        return notConverted(outOfMemory().error);
+    }
+}
+
+PictureLoad drawConvertedEmf(const ConvertedEmf &picture, QColor background, QSize visible,
+                             qreal devicePixelRatio) {
+    try {
+        // The drawing takes again the share its conversion took and gave back.
+        WorkReservation reservation(picture.work);
+        return drawSvg(picture, background, visible, usableRatio(devicePixelRatio));
     } catch (const std::bad_alloc &) {
         return outOfMemory();
     }

@@ -212,14 +212,19 @@ QByteArray convertToSvg(const QByteArray &bytes, const EmfLayout &layout, bool *
 
 } // namespace
 
-EmfDrawing convertAndDrawEmf(const QByteArray &bytes, const EmfLayout &layout, QColor background,
-                             QSize device, qreal devicePixelRatio) {
-    using Outcome = EmfDrawing::Outcome;
+std::optional<QByteArray> convertEmfToSvg(const QByteArray &bytes, const EmfLayout &layout) {
     const CLocaleOnThisThread numbersAsInC;
     bool converted = false;
-    const QByteArray svg = convertToSvg(bytes, layout, &converted);
+    QByteArray svg = convertToSvg(bytes, layout, &converted);
     if (!converted)
-        return {Outcome::notConverted, {}};
+        return std::nullopt;
+    return svg;
+}
+
+EmfDrawing drawConvertedSvg(const QByteArray &svg, QColor background, QSize device,
+                            qreal devicePixelRatio) {
+    using Outcome = EmfDrawing::Outcome;
+    const CLocaleOnThisThread numbersAsInC;
     QSvgRenderer renderer(svg);
     if (!renderer.isValid())
         return {Outcome::notDrawn, {}};

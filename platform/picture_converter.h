@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <optional>
+
 namespace platform {
 
 // The picture loader's use of the libraries that convert and check
@@ -35,13 +37,20 @@ bool emfRecordSafe(const char *record);
 // that is known.
 JpegVerdict decodeJpeg(const QByteArray &bytes, QImage *image);
 
-// Converts the EMF records that passed the walk to SVG and draws it on
-// `background` into an image of `device` pixels, devicePixelRatio of them
-// to an SVG unit, from the top-left; what lies outside is cut. A `device`
-// size beyond kMaxPictureSide is refused once the SVG is known to be
-// drawable. The numbers of the SVG are written and read in the C locale,
-// whatever the process's locale. May throw std::bad_alloc.
-EmfDrawing convertAndDrawEmf(const QByteArray &bytes, const EmfLayout &layout, QColor background,
-                             QSize device, qreal devicePixelRatio);
+// Converts the EMF records that passed the walk to SVG, one SVG unit to a
+// pixel of the picture's own size; nothing when the converter fails. Needs
+// no application object. May throw std::bad_alloc.
+std::optional<QByteArray> convertEmfToSvg(const QByteArray &bytes, const EmfLayout &layout);
+
+// Draws a converted picture on `background` into an image of `device`
+// pixels, devicePixelRatio of them to an SVG unit, from the top-left; what
+// lies outside is cut. A `device` size beyond kMaxPictureSide is refused
+// once the SVG is known to be drawable. Needs the application object (Qt
+// Svg's text asks for fonts). May throw std::bad_alloc.
+//
+// Both write and read the SVG's numbers in the C locale of the calling
+// thread, whatever the process's locale.
+EmfDrawing drawConvertedSvg(const QByteArray &svg, QColor background, QSize device,
+                            qreal devicePixelRatio);
 
 } // namespace platform

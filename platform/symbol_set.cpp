@@ -4,7 +4,6 @@
 #include "platform/animation_frames.h"
 
 #include "game/symbols.h"
-#include "platform/early_work.h"
 #include "platform/emf_records.h"
 #include "platform/picture.h"
 #include "platform/regular_file.h"
@@ -12,6 +11,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFuture>
+#include <QThread>
+#include <QtConcurrent/QtConcurrent>
 
 #include <algorithm>
 #include <cstdint>
@@ -20,6 +22,7 @@
 #include <new>
 #include <optional>
 #include <thread>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -55,17 +58,20 @@ std::optional<AcceptedPicture> readAcceptedPicture(const QString &name) {
     }
 }
 
+// The pictures read, walked and converted, up to the one that ended the set.
+struct ConvertedSet {
+    std::vector<ConvertedEmf> pictures;
+    int failedIndex = -1; // the picture that ended the set; -1: all converted
+    QString failure;      // why, when the conversion knows; else asked when drawn
+};
+
 // Opens the pictures one after the other, each only once the one below it
 // has been read and its records walked, and converts the accepted ones side
 // by side: the conversion is most of the work, and the converter keeps its
-// state per call.
-class SymbolSetLoad {
+// state per call. None of it needs the application object.
+class SymbolSetConversion {
 public:
-    // Without a ratio, the pictures are drawn for the screen the application
-    // finds once it has been made.
-    explicit SymbolSetLoad(std::optional<qreal> devicePixelRatio = std::nullopt)
-        : devicePixelRatio_(devicePixelRatio), loads_(static_cast<std::size_t>(game::maxSymbols)),
-          canvases_(static_cast<std::size_t>(game::maxSymbols)) {
+    SymbolSetConversion() : converted_(static_cast<std::size_t>(game::maxSymbols)) {
         const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
         for (int t = 0; t < threads; ++t)
             workers_.emplace_back([this] { work(); });
@@ -73,21 +79,17 @@ public:
 
     // Joins the workers (the jthreads do on destruction) and puts the set
     // together.
-    SymbolSet result() {
+    ConvertedSet result() {
         workers_.clear();
-        SymbolSet set;
-        set.devicePixelRatio = ratio();
+        ConvertedSet set;
         for (int i = 0; i < game::maxSymbols; ++i) {
-            PictureLoad &load = loads_[static_cast<std::size_t>(i)];
-            if (!load.image) {
+            ConvertedEmf &picture = converted_[static_cast<std::size_t>(i)];
+            if (!picture.error.isEmpty() || picture.svg.isEmpty()) {
                 set.failedIndex = i;
-                // Read once more on its own for the loader's own words about
-                // it; the files above it stay unopened.
-                set.failure =
-                    load.error.isEmpty() ? loadPicture(symbolFileName(i)).error : load.error;
+                set.failure = picture.error;
                 break;
             }
-            set.canvases.push_back(std::move(canvases_[static_cast<std::size_t>(i)]));
+            set.pictures.push_back(std::move(picture));
         }
         return set;
     }
@@ -112,7 +114,7 @@ private:
                 // own: fifty costly pictures would take the game minutes.
                 setWork_ += accepted->work;
                 if (setWork_ > kSymbolSetWorkBudget) {
-                    loads_[static_cast<std::size_t>(index)].error =
+                    converted_[static_cast<std::size_t>(index)].error =
                         translate("picture", "this picture and the symbol pictures before it "
                                              "are together too much work to draw");
                     stopped_ = true;
@@ -121,33 +123,65 @@ private:
                 bytes = std::move(accepted->bytes);
                 ++next_;
             }
-            const auto k = static_cast<std::size_t>(index);
-            waitForApplication();
-            loads_[k] = loadEmf(bytes, Qt::white, symbolCanvasSize, ratio());
-            if (loads_[k].image)
-                canvases_[k] = drawOnCanvas(*loads_[k].image, symbolCanvasSize, Qt::white)
-                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            converted_[static_cast<std::size_t>(index)] = convertEmf(bytes);
         }
     }
 
-    // Read only once the application has been made.
-    qreal ratio() const { return devicePixelRatio_.value_or(applicationScreenRatio()); }
-
-    const std::optional<qreal> devicePixelRatio_;
     std::mutex mutex_;
     int next_ = 0;
     bool stopped_ = false;
     std::uint64_t setWork_ = 0;
     // Each entry written by one worker only.
-    std::vector<PictureLoad> loads_;
-    std::vector<QImage> canvases_;
+    std::vector<ConvertedEmf> converted_;
     std::vector<std::jthread> workers_;
 };
 
-// The set put together, and its frames built, on a thread of its own.
+// One converted picture drawn on its symbol canvas.
+struct DrawnSymbol {
+    QString error; // empty when drawn
+    QImage canvas;
+};
+
+// Draws the converted set for a screen of the given ratio on Qt's thread
+// pool, the calling thread taking its part; the set ends at the first
+// picture that cannot be drawn. Needs the application object.
+SymbolSet drawSymbolSet(const ConvertedSet &converted, qreal devicePixelRatio) {
+    const std::vector<DrawnSymbol> drawn = QtConcurrent::blockingMapped<std::vector<DrawnSymbol>>(
+        converted.pictures, [devicePixelRatio](const ConvertedEmf &picture) {
+            const PictureLoad load =
+                drawConvertedEmf(picture, Qt::white, symbolCanvasSize, devicePixelRatio);
+            if (!load.image)
+                return DrawnSymbol{load.error, {}};
+            return DrawnSymbol{{},
+                               drawOnCanvas(*load.image, symbolCanvasSize, Qt::white)
+                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied)};
+        });
+    SymbolSet set;
+    set.devicePixelRatio = devicePixelRatio;
+    set.failedIndex = converted.failedIndex;
+    set.failure = converted.failure;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (!drawn[i].error.isEmpty()) {
+            set.failedIndex = static_cast<int>(i);
+            set.failure = drawn[i].error;
+            break;
+        }
+        set.canvases.push_back(drawn[i].canvas);
+    }
+    // Read once more on its own for the loader's own words about it; the
+    // files above it stay unopened.
+    if (set.failedIndex >= 0 && set.failure.isEmpty())
+        set.failure = loadPicture(symbolFileName(set.failedIndex)).error;
+    return set;
+}
+
+// The set converted on a thread of its own from the top of main, and drawn,
+// with its frames, on Qt's thread pool once the application exists.
 struct Started {
     QString folder;
-    std::future<SymbolSet> set;
+    std::shared_future<ConvertedSet> converted;
+    qreal drawnRatio = 1;
+    QFuture<SymbolSet> drawn;
 };
 
 Started &started() {
@@ -158,13 +192,23 @@ Started &started() {
 } // namespace
 
 void startLoadingSymbolSet() {
-    expectApplication();
+    // Qt takes the first thread that uses it for its main thread.
+    QThread::currentThread();
     Started &s = started();
     s.folder = QDir::currentPath();
+    s.drawn = {};
     // The workers are started from that thread too: the calling thread has
     // the display to set up.
-    s.set = std::async(std::launch::async, [] {
-        SymbolSet set = SymbolSetLoad().result();
+    s.converted = std::async(std::launch::async, [] { return SymbolSetConversion().result(); });
+}
+
+void startDrawingSymbolSet(qreal devicePixelRatio) {
+    Started &s = started();
+    if (!s.converted.valid() || s.drawn.isValid())
+        return;
+    s.drawnRatio = devicePixelRatio;
+    s.drawn = QtConcurrent::run([converted = s.converted, devicePixelRatio] {
+        SymbolSet set = drawSymbolSet(converted.get(), devicePixelRatio);
         if (!set.canvases.empty())
             set.frames = animationFrames(set.canvases);
         return set;
@@ -172,16 +216,24 @@ void startLoadingSymbolSet() {
 }
 
 SymbolSet takeSymbolSet(qreal devicePixelRatio) {
-    applicationMade(); // it has been, since there is a window to take the set
     Started &s = started();
-    if (s.set.valid()) {
-        SymbolSet set = s.set.get();
-        if (s.folder == QDir::currentPath() && set.devicePixelRatio == devicePixelRatio)
+    const bool sameFolder = s.folder == QDir::currentPath();
+    std::shared_future<ConvertedSet> converted = std::exchange(s.converted, {});
+    QFuture<SymbolSet> drawn = std::exchange(s.drawn, {});
+    if (drawn.isValid()) {
+        SymbolSet set = drawn.result();
+        if (sameFolder && s.drawnRatio == devicePixelRatio)
             return set;
     }
-    // Another folder, or a window on another screen than the one the set
-    // was drawn for.
-    return SymbolSetLoad(devicePixelRatio).result();
+    // A window on another screen than the one the set was drawn for draws
+    // the converted pictures again.
+    if (converted.valid()) {
+        const ConvertedSet &pictures = converted.get();
+        if (sameFolder)
+            return drawSymbolSet(pictures, devicePixelRatio);
+    }
+    // Another folder.
+    return drawSymbolSet(SymbolSetConversion().result(), devicePixelRatio);
 }
 
 } // namespace platform

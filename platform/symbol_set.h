@@ -31,16 +31,22 @@ struct SymbolSet {
 // passes it.
 inline constexpr std::uint64_t kSymbolSetWorkBudget = 2 * kPictureWorkBudget;
 
-// Starts loading the symbol set of the current folder on threads of its
-// own and returns at once, so that the pictures are converted while the
-// display is set up, and then its animation frames (animationFrames). The
-// pictures are drawn for the screen the application finds
-// (applicationScreenRatio()). Safe before the application object exists.
+// Starts reading, walking and converting the symbol pictures of the
+// current folder on threads of its own and returns at once, so that the
+// pictures are converted while the display is set up. Call it on the main
+// thread, before the application object is made or after.
 void startLoadingSymbolSet();
 
+// Once the application object exists: starts drawing the pictures started
+// by startLoadingSymbolSet for a screen of the given ratio on Qt's thread
+// pool, and then their animation frames (animationFrames), and returns at
+// once. Nothing when no set was started.
+void startDrawingSymbolSet(qreal devicePixelRatio);
+
 // The symbol set of the current folder drawn for a screen of the given
-// ratio: the one started for this folder and ratio, once it is complete, or
-// else one loaded now.
+// ratio: the one started for this folder, drawn for this ratio (drawn now
+// when its drawing was not started), once it is complete; or else one
+// loaded now. Needs the application object.
 SymbolSet takeSymbolSet(qreal devicePixelRatio = 1);
 
 } // namespace platform

@@ -24,9 +24,12 @@ public:
 
     explicit frmSplash(std::function<bool()> loadMainWindow);
 
-    // Starts drawing the splash picture on a thread of its own, for the next
-    // splash made; safe before the application object exists.
+    // Starts converting the splash picture on a thread of its own, for the
+    // next splash made; safe before the application object exists.
     static void startLoadingPicture();
+    // Once the application object exists: starts drawing the picture
+    // converted by startLoadingPicture on Qt's thread pool.
+    static void startDrawingPicture();
 
     // Returns what loading the main window returned.
     bool Form_Load();

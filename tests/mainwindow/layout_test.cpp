@@ -430,7 +430,7 @@ TEST_F(LayoutTest, PicturesStartedEarlyServeOnlyTheFolderTheyCameFrom) {
     for (const bool sameFolder : {true, false}) {
         SCOPED_TRACE(sameFolder);
         ASSERT_TRUE(QDir::setCurrent(started.path()));
-        startLoadingWindowPictures();
+        startLoadingWindowPictures(1);
         if (!sameFolder) {
             ASSERT_TRUE(QDir::setCurrent(other.path()));
         }

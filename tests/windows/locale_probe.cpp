@@ -4,7 +4,6 @@
 // does, makes it (which sets the process's locale from the environment) and
 // prints the decimal separator that locale writes, then one line per picture:
 // its name and a digest of its pixels.
-#include "platform/early_work.h"
 #include "platform/symbol_set.h"
 #include "tools/make-assets/assets.h"
 #include "windows/frmSplash.h"
@@ -12,6 +11,8 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <clocale>
 #include <cstdio>
@@ -39,10 +40,13 @@ int main(int argc, char **argv) {
     platform::startLoadingSymbolSet();
     frmSplash::startLoadingPicture();
     QApplication app(argc, argv);
-    platform::applicationMade();
+    // As the game does once its application object exists.
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    platform::startDrawingSymbolSet(ratio);
+    frmSplash::startDrawingPicture();
     std::printf("decimal point %s\n", std::localeconv()->decimal_point);
 
-    const platform::SymbolSet set = platform::takeSymbolSet(platform::applicationScreenRatio());
+    const platform::SymbolSet set = platform::takeSymbolSet(ratio);
     if (set.failedIndex >= 0)
         std::printf("failed %d: %s\n", set.failedIndex, qPrintable(set.failure));
     for (size_t i = 0; i < set.canvases.size(); ++i)
