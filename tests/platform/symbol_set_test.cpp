@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -32,18 +34,23 @@ public:
             close(fd_);
     }
     bool watching() const { return fd_ >= 0; }
-    QSet<QString> names() {
-        QSet<QString> names;
+    // How often each was opened since the last call.
+    QHash<QString, int> opens() {
+        QHash<QString, int> opens;
         alignas(inotify_event) std::array<char, 64 * 1024> buffer{};
         for (ssize_t n; (n = read(fd_, buffer.data(), buffer.size())) > 0;) {
             for (ssize_t at = 0; at < n;) {
                 const auto *event = reinterpret_cast<const inotify_event *>(buffer.data() + at);
                 if (event->len > 0)
-                    names.insert(QFile::decodeName(event->name));
+                    ++opens[QFile::decodeName(event->name)];
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
         }
-        return names;
+        return opens;
+    }
+    QSet<QString> names() {
+        const QList<QString> opened = opens().keys();
+        return QSet<QString>(opened.begin(), opened.end());
     }
 
 private:
@@ -114,6 +121,59 @@ TEST(SymbolSet, EndsAtTheFirstPictureThatFailsAndOpensNoFileAboveIt) {
         }
         QDir::setCurrent(previous);
     }
+}
+
+// The set converted before the application object exists is drawn for
+// the ratio the window asks for: by the pool when it was started for that
+// ratio (with its frames), else when it is taken; either way each picture
+// is read once.
+TEST(SymbolSet, StartedEarlyItIsDrawnForTheRatioTakenAndReadOnce) {
+    struct RatioCase {
+        const char *what;
+        std::optional<qreal> drawnFor; // the ratio its drawing was started for
+        qreal takenFor;
+    };
+    const RatioCase cases[] = {
+        {"drawn by the pool for the ratio taken", 1, 1},
+        {"drawn by the pool for a denser screen", 2, 2},
+        {"drawn by the pool for another ratio", 1, 2},
+        {"never handed to the pool", std::nullopt, 1.5},
+    };
+    const QDir game(QStringLiteral(REELORA_GAME_DIR));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (int i = 0; i < 50; ++i) {
+        const QString name = QStringLiteral("%1.emf").arg(i);
+        ASSERT_TRUE(QFile::copy(game.filePath(name), folder.filePath(name)));
+    }
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    for (const RatioCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenedFiles opened(folder.path());
+        ASSERT_TRUE(opened.watching());
+        platform::startLoadingSymbolSet();
+        if (c.drawnFor)
+            platform::startDrawingSymbolSet(*c.drawnFor);
+        const platform::SymbolSet set = platform::takeSymbolSet(c.takenFor);
+        const QHash<QString, int> opens = opened.opens();
+
+        ASSERT_EQ(set.canvases.size(), 50u);
+        EXPECT_EQ(set.failedIndex, -1);
+        EXPECT_EQ(set.devicePixelRatio, c.takenFor);
+        EXPECT_EQ(set.frames.empty(), c.drawnFor != c.takenFor);
+        for (int i = 0; i < 50; ++i)
+            EXPECT_EQ(opens.value(QStringLiteral("%1.emf").arg(i)), 1) << i;
+        for (const int i : {0, 49}) {
+            const platform::PictureLoad load = platform::loadPicture(
+                QStringLiteral("%1.emf").arg(i), Qt::white, platform::symbolCanvasSize, c.takenFor);
+            ASSERT_TRUE(load.image);
+            EXPECT_EQ(set.canvases.at(static_cast<std::size_t>(i)),
+                      platform::drawOnCanvas(*load.image, platform::symbolCanvasSize, Qt::white)
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        }
+    }
+    QDir::setCurrent(previous);
 }
 
 // Fifty pictures each inside the budget of one picture would together take
