@@ -5,11 +5,10 @@
 
 #include "game/random.h"
 #include "game/shared_state.h"
-#include "mainwindow/window_pictures.h"
 #include "platform/desktop_connection.h"
+#include "platform/game_pictures.h"
 #include "platform/memory_use.h"
 #include "platform/player_files.h"
-#include "platform/symbol_set.h"
 #include "platform/translations.h"
 #include "platform/window_layout.h"
 #include "reelora_version.h"
@@ -60,8 +59,7 @@ int main(int argc, char **argv) {
     setWinnersFolder(folders.winners);
     // Converting the pictures takes as long as connecting to the display:
     // both go on at once.
-    platform::startLoadingSymbolSet();
-    frmSplash::startLoadingPicture();
+    platform::gamePictures().startConverting();
     platform::skipMissingSessionBus();
     std::optional<platform::DesktopConnectionWatch> watch(std::in_place);
     QApplication app(argc, argv);
@@ -77,9 +75,7 @@ int main(int argc, char **argv) {
     // thread pool, while the splash shows.
     const QScreen *screen = QGuiApplication::primaryScreen();
     const qreal screenRatio = screen ? screen->devicePixelRatio() : 1;
-    platform::startDrawingSymbolSet(screenRatio);
-    frmSplash::startDrawingPicture();
-    startLoadingWindowPictures(screenRatio);
+    platform::gamePictures().startDrawing(screenRatio);
     // The application id on Wayland: the menu entry's name, so that the
     // desktop finds its icon. On X the window class stays the application's
     // name, which the menu entry's StartupWMClass names.

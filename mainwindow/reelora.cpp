@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "reelora.h"
-#include "window_pictures.h"
 
 #include "game/bets.h"
 #include "game/palette.h"
@@ -11,6 +10,7 @@
 #include "platform/colours.h"
 #include "platform/dialogs.h"
 #include "platform/figure_text.h"
+#include "platform/game_pictures.h"
 #include "platform/graphical_button.h"
 #include "platform/line_overlay.h"
 #include "platform/media_player.h"
@@ -119,7 +119,8 @@ reelora::reelora(game::SharedState &shared, reeloraHooks hooks, game::RandomSour
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(courierBold(9));
     pictureRatio_ = devicePixelRatioF();
-    pictures_ = std::make_unique<WindowPictures>(takeWindowPictures(pictureRatio_));
+    pictures_ = std::make_unique<platform::WindowPictures>(
+        platform::gamePictures().takeWindowPictures(pictureRatio_));
     if (!pictures_->icon.isNull()) {
         QIcon windowIcon(QPixmap::fromImage(pictures_->icon));
         if (pictures_->iconForScreen.devicePixelRatio() != 1)
@@ -474,14 +475,15 @@ bool reelora::loadLinesPictures() {
     const float width = scaleWidth / 13.0f;
     const int top = first->y();
     if (!pictures_)
-        pictures_ = std::make_unique<WindowPictures>(takeWindowPictures(pictureRatio_));
+        pictures_ = std::make_unique<platform::WindowPictures>(
+            platform::gamePictures().takeWindowPictures(pictureRatio_));
     // Read, in this order, up to the first that failed.
     const std::vector<platform::PictureLoad> &loads = pictures_->lines;
     for (int i = 1; i <= 5; ++i) {
         const int k = 2 * i - 1;
         const auto index = static_cast<std::size_t>(i - 1);
         if (index >= loads.size() || !loads[index].image) {
-            reportStartFailure(tr("the picture of the lines button"), linesPictureName(i),
+            reportStartFailure(tr("the picture of the lines button"), platform::linesPictureName(i),
                                index < loads.size() ? loads[index].error : QString());
             return false;
         }
@@ -499,7 +501,7 @@ bool reelora::loadLinesPictures() {
 }
 
 bool reelora::loadSymbolPictures() {
-    platform::SymbolSet set = platform::takeSymbolSet(pictureRatio_);
+    platform::SymbolSet set = platform::gamePictures().takeSymbolSet(pictureRatio_);
     if (set.canvases.empty()) {
         const QString name = QStringLiteral("%1.emf").arg(0);
         reportStartFailure(tr("the first symbol picture"), name, set.failure);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/symbol_set.h"
 
-#include "platform/animation_frames.h"
-
 #include "game/symbols.h"
 #include "platform/emf_records.h"
 #include "platform/picture.h"
@@ -11,18 +9,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFuture>
-#include <QThread>
 #include <QtConcurrent/QtConcurrent>
 
 #include <algorithm>
 #include <cstdint>
-#include <future>
 #include <mutex>
 #include <new>
 #include <optional>
 #include <thread>
-#include <utility>
 
 namespace platform {
 namespace {
@@ -57,13 +51,6 @@ std::optional<AcceptedPicture> readAcceptedPicture(const QString &name) {
         return std::nullopt;
     }
 }
-
-// The pictures read, walked and converted, up to the one that ended the set.
-struct ConvertedSet {
-    std::vector<ConvertedEmf> pictures;
-    int failedIndex = -1; // the picture that ended the set; -1: all converted
-    QString failure;      // why, when the conversion knows; else asked when drawn
-};
 
 // Opens the pictures one after the other, each only once the one below it
 // has been read and its records walked, and converts the accepted ones side
@@ -136,15 +123,22 @@ private:
     std::vector<std::jthread> workers_;
 };
 
+} // namespace
+
+ConvertedSet convertSymbolSet() {
+    return SymbolSetConversion().result();
+}
+
+namespace {
+
 // One converted picture drawn on its symbol canvas.
 struct DrawnSymbol {
     QString error; // empty when drawn
     QImage canvas;
 };
 
-// Draws the converted set for a screen of the given ratio on Qt's thread
-// pool, the calling thread taking its part; the set ends at the first
-// picture that cannot be drawn. Needs the application object.
+} // namespace
+
 SymbolSet drawSymbolSet(const ConvertedSet &converted, qreal devicePixelRatio) {
     const std::vector<DrawnSymbol> drawn = QtConcurrent::blockingMapped<std::vector<DrawnSymbol>>(
         converted.pictures, [devicePixelRatio](const ConvertedEmf &picture) {
@@ -175,65 +169,8 @@ SymbolSet drawSymbolSet(const ConvertedSet &converted, qreal devicePixelRatio) {
     return set;
 }
 
-// The set converted on a thread of its own from the top of main, and drawn,
-// with its frames, on Qt's thread pool once the application exists.
-struct Started {
-    QString folder;
-    std::shared_future<ConvertedSet> converted;
-    qreal drawnRatio = 1;
-    QFuture<SymbolSet> drawn;
-};
-
-Started &started() {
-    static Started instance;
-    return instance;
-}
-
-} // namespace
-
-void startLoadingSymbolSet() {
-    // Qt takes the first thread that uses it for its main thread.
-    QThread::currentThread();
-    Started &s = started();
-    s.folder = QDir::currentPath();
-    s.drawn = {};
-    // The workers are started from that thread too: the calling thread has
-    // the display to set up.
-    s.converted = std::async(std::launch::async, [] { return SymbolSetConversion().result(); });
-}
-
-void startDrawingSymbolSet(qreal devicePixelRatio) {
-    Started &s = started();
-    if (!s.converted.valid() || s.drawn.isValid())
-        return;
-    s.drawnRatio = devicePixelRatio;
-    s.drawn = QtConcurrent::run([converted = s.converted, devicePixelRatio] {
-        SymbolSet set = drawSymbolSet(converted.get(), devicePixelRatio);
-        if (!set.canvases.empty())
-            set.frames = animationFrames(set.canvases);
-        return set;
-    });
-}
-
-SymbolSet takeSymbolSet(qreal devicePixelRatio) {
-    Started &s = started();
-    const bool sameFolder = s.folder == QDir::currentPath();
-    std::shared_future<ConvertedSet> converted = std::exchange(s.converted, {});
-    QFuture<SymbolSet> drawn = std::exchange(s.drawn, {});
-    if (drawn.isValid()) {
-        SymbolSet set = drawn.result();
-        if (sameFolder && s.drawnRatio == devicePixelRatio)
-            return set;
-    }
-    // A window on another screen than the one the set was drawn for draws
-    // the converted pictures again.
-    if (converted.valid()) {
-        const ConvertedSet &pictures = converted.get();
-        if (sameFolder)
-            return drawSymbolSet(pictures, devicePixelRatio);
-    }
-    // Another folder.
-    return drawSymbolSet(SymbolSetConversion().result(), devicePixelRatio);
+SymbolSet loadSymbolSet(qreal devicePixelRatio) {
+    return drawSymbolSet(convertSymbolSet(), devicePixelRatio);
 }
 
 } // namespace platform

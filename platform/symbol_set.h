@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/emf_records.h"
+#include "platform/picture.h"
 
 #include <QImage>
 #include <QString>
@@ -31,22 +32,23 @@ struct SymbolSet {
 // passes it.
 inline constexpr std::uint64_t kSymbolSetWorkBudget = 2 * kPictureWorkBudget;
 
-// Starts reading, walking and converting the symbol pictures of the
-// current folder on threads of its own and returns at once, so that the
-// pictures are converted while the display is set up. Call it on the main
-// thread, before the application object is made or after.
-void startLoadingSymbolSet();
+// The symbol pictures of the current folder read, walked and converted, up
+// to the one that ended the set: all of the load that needs no application
+// object, the pictures converted side by side on threads of its own.
+struct ConvertedSet {
+    std::vector<ConvertedEmf> pictures;
+    int failedIndex = -1; // the picture that ended the set; -1: all converted
+    QString failure;      // why, when the conversion knows; else asked when drawn
+};
+ConvertedSet convertSymbolSet();
 
-// Once the application object exists: starts drawing the pictures started
-// by startLoadingSymbolSet for a screen of the given ratio on Qt's thread
-// pool, and then their animation frames (animationFrames), and returns at
-// once. Nothing when no set was started.
-void startDrawingSymbolSet(qreal devicePixelRatio);
+// The converted set drawn for a screen of the given ratio on Qt's thread
+// pool, the calling thread taking its part; the set ends at the first
+// picture that cannot be drawn. Without its frames. Needs the application
+// object.
+SymbolSet drawSymbolSet(const ConvertedSet &converted, qreal devicePixelRatio);
 
-// The symbol set of the current folder drawn for a screen of the given
-// ratio: the one started for this folder, drawn for this ratio (drawn now
-// when its drawing was not started), once it is complete; or else one
-// loaded now. Needs the application object.
-SymbolSet takeSymbolSet(qreal devicePixelRatio = 1);
+// Both, now.
+SymbolSet loadSymbolSet(qreal devicePixelRatio = 1);
 
 } // namespace platform

@@ -2,22 +2,16 @@
 #include "frmSplash.h"
 
 #include "platform/dialogs.h"
-#include "platform/picture.h"
+#include "platform/game_pictures.h"
 #include "platform/window_layout.h"
 #include "reelora_version.h"
 
-#include <QFile>
-#include <QFuture>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
-#include <QThread>
-#include <QtConcurrent/QtConcurrent>
 
 #include <algorithm>
-#include <future>
-#include <utility>
 
 namespace {
 
@@ -26,40 +20,6 @@ using platform::twipsPerPixel;
 QRect fromTwips(int left, int top, int width, int height) {
     return QRect(left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel,
                  height / twipsPerPixel);
-}
-
-platform::ConvertedEmf convertedSplashPicture() {
-    QFile file(QStringLiteral(":/reelora/splash.emf"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return platform::convertEmf(file.readAll());
-}
-
-QImage drawnSplashPicture(const platform::ConvertedEmf &converted) {
-    return platform::drawConvertedEmf(converted, Qt::black).image.value_or(QImage());
-}
-
-// Converted on a thread of its own from the top of main, and drawn on Qt's
-// thread pool once the application exists.
-struct PictureLoading {
-    std::shared_future<platform::ConvertedEmf> converted;
-    QFuture<QImage> drawn;
-};
-
-PictureLoading &pictureLoading() {
-    static PictureLoading loading;
-    return loading;
-}
-
-// The picture started early, or else drawn now.
-QImage takeSplashPicture() {
-    PictureLoading &loading = pictureLoading();
-    const std::shared_future<platform::ConvertedEmf> converted =
-        std::exchange(loading.converted, {});
-    const QFuture<QImage> drawn = std::exchange(loading.drawn, {});
-    if (drawn.isValid())
-        return drawn.result();
-    return drawnSplashPicture(converted.valid() ? converted.get() : convertedSplashPicture());
 }
 
 QLabel *makeLabel(QWidget *parent, const QRect &designed) {
@@ -99,25 +59,11 @@ frmSplash::frmSplash(std::function<bool()> loadMainWindow)
     Timer2.onTimer([this] { Timer2_Timer(); });
 }
 
-void frmSplash::startLoadingPicture() {
-    // Qt takes the first thread that uses it for its main thread.
-    QThread::currentThread();
-    pictureLoading() = {std::async(std::launch::async, convertedSplashPicture), {}};
-}
-
-void frmSplash::startDrawingPicture() {
-    PictureLoading &loading = pictureLoading();
-    if (!loading.converted.valid() || loading.drawn.isValid())
-        return;
-    loading.drawn = QtConcurrent::run(
-        [converted = loading.converted] { return drawnSplashPicture(converted.get()); });
-}
-
 // Taken only once the captions are laid out: the picture is drawn on a
 // thread meanwhile.
 const QImage &frmSplash::picture() {
     if (!picture_)
-        picture_ = takeSplashPicture();
+        picture_ = platform::gamePictures().takeSplashPicture();
     return *picture_;
 }
 

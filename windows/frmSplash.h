@@ -24,13 +24,6 @@ public:
 
     explicit frmSplash(std::function<bool()> loadMainWindow);
 
-    // Starts converting the splash picture on a thread of its own, for the
-    // next splash made; safe before the application object exists.
-    static void startLoadingPicture();
-    // Once the application object exists: starts drawing the picture
-    // converted by startLoadingPicture on Qt's thread pool.
-    static void startDrawingPicture();
-
     // Returns what loading the main window returned.
     bool Form_Load();
     void Timer2_Timer();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "platform/symbol_set.h"
+#include "platform/game_pictures.h"
 
 #include "emf_builder.h"
 #include "platform/picture.h"
@@ -93,9 +93,10 @@ TEST(SymbolSet, EndsAtTheFirstPictureThatFailsAndOpensNoFileAboveIt) {
         OpenedFiles opened(folder.path());
         ASSERT_TRUE(opened.watching());
 
+        platform::GamePictures pictures;
         if (c.started)
-            platform::startLoadingSymbolSet();
-        const platform::SymbolSet set = platform::takeSymbolSet();
+            pictures.startConverting();
+        const platform::SymbolSet set = pictures.takeSymbolSet(1);
         const QSet<QString> names = opened.names();
 
         EXPECT_EQ(set.canvases.size(), static_cast<std::size_t>(c.expected));
@@ -152,10 +153,11 @@ TEST(SymbolSet, StartedEarlyItIsDrawnForTheRatioTakenAndReadOnce) {
         SCOPED_TRACE(c.what);
         OpenedFiles opened(folder.path());
         ASSERT_TRUE(opened.watching());
-        platform::startLoadingSymbolSet();
+        platform::GamePictures pictures;
+        pictures.startConverting();
         if (c.drawnFor)
-            platform::startDrawingSymbolSet(*c.drawnFor);
-        const platform::SymbolSet set = platform::takeSymbolSet(c.takenFor);
+            pictures.startDrawing(*c.drawnFor);
+        const platform::SymbolSet set = pictures.takeSymbolSet(c.takenFor);
         const QHash<QString, int> opens = opened.opens();
 
         ASSERT_EQ(set.canvases.size(), 50u);
@@ -200,7 +202,7 @@ TEST(SymbolSet, EndsWhereThePicturesTogetherAreTooMuchWork) {
     }
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    const platform::SymbolSet set = platform::takeSymbolSet();
+    const platform::SymbolSet set = platform::loadSymbolSet();
     QDir::setCurrent(previous);
     // Each costs about 1.2 million units: two fit in the set's 3 million.
     EXPECT_EQ(set.canvases.size(), 2u);
