@@ -207,8 +207,6 @@ PictureLoad drawSvg(const ConvertedEmf &picture, QColor background, QSize visibl
     switch (drawing.outcome) {
     case EmfDrawing::Outcome::drawn:
         break;
-    case EmfDrawing::Outcome::notConverted:
-        return failed(translate("picture", "the EMF picture cannot be converted"));
     case EmfDrawing::Outcome::notDrawn:
         return failed(translate("picture", "the EMF picture cannot be drawn"));
     case EmfDrawing::Outcome::tooLarge:

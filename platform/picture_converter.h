@@ -21,8 +21,8 @@ namespace platform {
 enum class JpegVerdict { whole, corrupt, tooLarge, tooMuchWork, outOfMemory, unreadable };
 
 struct EmfDrawing {
-    enum class Outcome { drawn, notConverted, notDrawn, tooLarge, outOfMemory };
-    Outcome outcome = Outcome::notConverted;
+    enum class Outcome { drawn, notDrawn, tooLarge, outOfMemory };
+    Outcome outcome = Outcome::notDrawn;
     QImage image; // ARGB32_Premultiplied, `device` pixels, when drawn
 };
 

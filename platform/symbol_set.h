@@ -22,7 +22,8 @@ struct SymbolSet {
     int failedIndex = -1; // the picture that ended the set; -1: all loaded
     QString failure;      // why it failed to load
     qreal devicePixelRatio = 1;
-    // The animation frames of the canvases, when the set was started early.
+    // The animation frames of the canvases, when the set was drawn on Qt's
+    // thread pool at start-up (GamePictures).
     std::vector<QImage> frames;
 };
 
