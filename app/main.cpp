@@ -5,13 +5,10 @@
 
 #include "game/random.h"
 #include "game/shared_state.h"
-#include "mainwindow/window_pictures.h"
 #include "platform/desktop_connection.h"
-#include "platform/early_work.h"
+#include "platform/game_pictures.h"
 #include "platform/memory_use.h"
-#include "platform/picture_module.h"
 #include "platform/player_files.h"
-#include "platform/symbol_set.h"
 #include "platform/translations.h"
 #include "platform/window_layout.h"
 #include "reelora_version.h"
@@ -24,6 +21,8 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPointer>
+#include <QScreen>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -60,19 +59,23 @@ int main(int argc, char **argv) {
     setWinnersFolder(folders.winners);
     // Converting the pictures takes as long as connecting to the display:
     // both go on at once.
-    platform::startLoadingSymbolSet();
-    frmSplash::startLoadingPicture();
-    startLoadingWindowPictures();
-    // The libraries that convert the pictures load meanwhile as well, once
-    // the threads are made: while a thread loads a library, making a thread
-    // or looking up a symbol waits for it.
-    platform::startLoadingPictureModule();
+    platform::gamePictures().startConverting();
     platform::skipMissingSessionBus();
     std::optional<platform::DesktopConnectionWatch> watch(std::in_place);
     QApplication app(argc, argv);
     watch.reset();
+    // Pictures still being drawn when the game ends early are finished
+    // before the application object goes.
+    const struct PoolDrained {
+        ~PoolDrained() { QThreadPool::globalInstance()->waitForDone(); }
+    } drained;
     platform::installTranslations();
-    platform::applicationMade();
+    // Drawing needs the application object (painters ask for its fonts), and
+    // the window opens on the primary screen: drawn for its ratio, on Qt's
+    // thread pool, while the splash shows.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal screenRatio = screen ? screen->devicePixelRatio() : 1;
+    platform::gamePictures().startDrawing(screenRatio);
     // The application id on Wayland: the menu entry's name, so that the
     // desktop finds its icon. On X the window class stays the application's
     // name, which the menu entry's StartupWMClass names.

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "reelora.h"
-#include "window_pictures.h"
 
 #include "game/bets.h"
 #include "game/palette.h"
@@ -11,12 +10,12 @@
 #include "platform/colours.h"
 #include "platform/dialogs.h"
 #include "platform/figure_text.h"
+#include "platform/game_pictures.h"
 #include "platform/graphical_button.h"
 #include "platform/line_overlay.h"
 #include "platform/media_player.h"
 #include "platform/menu_shortcuts.h"
 #include "platform/picture.h"
-#include "platform/picture_module.h"
 #include "platform/player_files.h"
 #include "platform/screen_reader.h"
 #include "platform/surface.h"
@@ -119,7 +118,8 @@ reelora::reelora(game::SharedState &shared, game::RandomSource &random, QWidget 
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(courierBold(9));
     pictureRatio_ = devicePixelRatioF();
-    pictures_ = std::make_unique<WindowPictures>(takeWindowPictures(pictureRatio_));
+    pictures_ = std::make_unique<platform::WindowPictures>(
+        platform::gamePictures().takeWindowPictures(pictureRatio_));
     if (!pictures_->icon.isNull()) {
         QIcon windowIcon(QPixmap::fromImage(pictures_->icon));
         if (pictures_->iconForScreen.devicePixelRatio() != 1)
@@ -397,8 +397,6 @@ bool reelora::Form_Load() {
     // The random source is seeded by its owner.
     state_.bothways = false;
     prepareLineShapes();
-    if (!loadPictureModule())
-        return false;
     if (!loadLinesPictures())
         return false;
     layOutCreditsButtons();
@@ -470,29 +468,20 @@ void reelora::reportStartFailure(const QString &what, const QString &file, const
     platform::reportError(this, QString::fromUtf8(reelora_build::title), message);
 }
 
-// Every picture of the game is drawn or checked by the libraries of the
-// picture module, which the game does not link.
-bool reelora::loadPictureModule() {
-    const std::optional<platform::PictureModuleFailure> failure = platform::pictureModuleFailure();
-    if (failure)
-        reportStartFailure(tr("the picture module"), failure->file, failure->reason,
-                           failure->folder);
-    return !failure;
-}
-
 bool reelora::loadLinesPictures() {
     platform::GraphicalButton *first = c_.Commandlines[1];
     const float width = scaleWidth / 13.0f;
     const int top = first->y();
     if (!pictures_)
-        pictures_ = std::make_unique<WindowPictures>(takeWindowPictures(pictureRatio_));
+        pictures_ = std::make_unique<platform::WindowPictures>(
+            platform::gamePictures().takeWindowPictures(pictureRatio_));
     // Read, in this order, up to the first that failed.
     const std::vector<platform::PictureLoad> &loads = pictures_->lines;
     for (int i = 1; i <= 5; ++i) {
         const int k = 2 * i - 1;
         const auto index = static_cast<std::size_t>(i - 1);
         if (index >= loads.size() || !loads[index].image) {
-            reportStartFailure(tr("the picture of the lines button"), linesPictureName(i),
+            reportStartFailure(tr("the picture of the lines button"), platform::linesPictureName(i),
                                index < loads.size() ? loads[index].error : QString());
             return false;
         }
@@ -510,7 +499,7 @@ bool reelora::loadLinesPictures() {
 }
 
 bool reelora::loadSymbolPictures() {
-    platform::SymbolSet set = platform::takeSymbolSet(pictureRatio_);
+    platform::SymbolSet set = platform::gamePictures().takeSymbolSet(pictureRatio_);
     if (set.canvases.empty()) {
         const QString name = QStringLiteral("%1.emf").arg(0);
         reportStartFailure(tr("the first symbol picture"), name, set.failure);

@@ -22,9 +22,9 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
-struct WindowPictures;
 
 namespace platform {
+struct WindowPictures;
 class GraphicalButton;
 class Announcement;
 class LineOverlay;
@@ -161,7 +161,6 @@ private:
     // another is given.
     void reportStartFailure(const QString &what, const QString &file, const QString &reason,
                             const QString &folder = {});
-    bool loadPictureModule();
     void prepareLineShapes();
     bool loadLinesPictures();
     void layOutCreditsButtons();
@@ -230,7 +229,7 @@ private:
     // symbols, frames and pictures are drawn for it.
     qreal pictureRatio_ = 1;
     // Until the lines buttons have their pictures.
-    std::unique_ptr<WindowPictures> pictures_;
+    std::unique_ptr<platform::WindowPictures> pictures_;
     std::vector<QImage> Pic1arr;      // symbol canvases
     std::vector<QImage> Image2;       // animation frames
     std::vector<QImage> framesBuilt_; // built with the symbol set, until taken

@@ -4,6 +4,8 @@
 #include "platform/translations.h"
 
 #include <QByteArray>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -116,6 +118,19 @@ DesktopConnectionWatch::~DesktopConnectionWatch() {
                                          message.category.constData());
         qt_message_output(message.type, context, message.text);
     }
+}
+
+void skipMissingSessionBus() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") ||
+        !qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS"))
+        return;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus")))
+        return;
+    if (!QStandardPaths::findExecutable(QStringLiteral("dbus-launch")).isEmpty())
+        return;
+    // An address of no known kind: the connection fails without a search.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
 } // namespace platform

@@ -31,4 +31,13 @@ public:
     DesktopConnectionWatch &operator=(const DesktopConnectionWatch &) = delete;
 };
 
+// Without a session bus address, D-Bus looks for the user's bus socket and
+// then has dbus-launch start a bus for the X display, and Qt waits for that
+// at its first window, to look there for the accessibility bus. Where
+// neither can give a bus (no socket, no dbus-launch, no accessibility bus
+// named), this says so at once; without it the first window can wait for
+// a bus that never comes. Anywhere else it changes nothing. Call it before
+// the application object is made.
+void skipMissingSessionBus();
+
 } // namespace platform

@@ -3,7 +3,6 @@
 #include "platform/translations.h"
 
 #include "platform/picture_converter.h"
-#include "platform/picture_module.h"
 #include "platform/png_stream.h"
 
 #include <QBuffer>
@@ -530,10 +529,10 @@ QString jpegVerdictReason(JpegVerdict verdict) {
     return translate("picture", "the JPEG picture cannot be read");
 }
 
-QString checkEmbeddedJpeg(const QByteArray &stream, PictureConverter &converter) {
+QString checkEmbeddedJpeg(const QByteArray &stream) {
     if (const QString truncated = jpegLooksWhole(stream); !truncated.isEmpty())
         return truncated;
-    return jpegVerdictReason(converter.decodeJpeg(stream, nullptr));
+    return jpegVerdictReason(decodeJpeg(stream, nullptr));
 }
 
 EmfCheck checkEmfRecords(const QByteArray &bytes) {
@@ -599,7 +598,6 @@ EmfCheck checkEmfRecords(const QByteArray &bytes) {
                           .arg(pixels)
                           .arg(state.segmentWork()));
     };
-    PictureConverter *converter = nullptr;
     while (true) {
         if (bytes.size() - at < 8)
             return refuse(translate("picture", "the file ends before its end-of-file record"));
@@ -619,10 +617,8 @@ EmfCheck checkEmfRecords(const QByteArray &bytes) {
         if (const QString bitmaps = checkBitmaps(bytes, at, type, size, pixels, jpegs);
             !bitmaps.isEmpty())
             return refuse(bitmaps);
-        // libuemf's own checks of the record, from the picture module.
-        if (!converter && !(converter = pictureConverter()))
-            return refuse(pictureModuleFailure().value_or(PictureModuleFailure{}).clause());
-        if (!converter->emfRecordSafe(bytes.constData() + at))
+        // libuemf's own checks of the record.
+        if (!emfRecordSafe(bytes.constData() + at))
             return refuse(QStringLiteral("a record at byte %1 is malformed").arg(at));
         ++records;
         recordsWork += recordWork(type);
@@ -644,7 +640,7 @@ EmfCheck checkEmfRecords(const QByteArray &bytes) {
     if (layout.work > kPictureWorkBudget)
         return tooMuchWork();
     for (const EmbeddedPicture &jpeg : jpegs)
-        if (const QString why = checkEmbeddedJpeg(bytes.mid(jpeg.offset, jpeg.length), *converter);
+        if (const QString why = checkEmbeddedJpeg(bytes.mid(jpeg.offset, jpeg.length));
             !why.isEmpty())
             return refuse(
                 QStringLiteral("a bitmap at byte %1 is refused: %2").arg(jpeg.record).arg(why));

@@ -65,7 +65,6 @@ inline constexpr std::uint64_t kPictureWorkBudget = 1'500'000;
 EmfCheck checkEmfRecords(const QByteArray &bytes);
 
 enum class JpegVerdict;
-class PictureConverter;
 
 // Empty when a JPEG stream reaches its end-of-image marker after its last
 // scan, else why it is refused.
@@ -75,6 +74,6 @@ QString jpegLooksWhole(const QByteArray &bytes);
 QString jpegVerdictReason(JpegVerdict verdict);
 // A JPEG stream inside an EMF picture, under the same rules as a JPEG file:
 // whole, decoded without a warning and within the decoder's caps.
-QString checkEmbeddedJpeg(const QByteArray &stream, PictureConverter &converter);
+QString checkEmbeddedJpeg(const QByteArray &stream);
 
 } // namespace platform

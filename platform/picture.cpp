@@ -4,7 +4,6 @@
 
 #include "platform/emf_records.h"
 #include "platform/picture_converter.h"
-#include "platform/picture_module.h"
 #include "platform/png_stream.h"
 #include "platform/regular_file.h"
 
@@ -119,12 +118,6 @@ std::uint64_t workBoundForFile(qsizetype fileBytes) {
     return 2 * bytes + bytes / kBytesPerWork + 1024;
 }
 
-// The libraries that convert pictures come with the picture module; a load
-// that needs them and cannot have them fails with the module's reason.
-PictureLoad withoutModule() {
-    return failed(pictureModuleFailure().value_or(PictureModuleFailure{}).clause());
-}
-
 // The raster formats the game reads, by the suffix of a file's name, and
 // the first bytes a file of each must start with.
 struct RasterFormat {
@@ -162,11 +155,8 @@ QImage visiblePart(QImage image, QSize visible) {
 PictureLoad loadJpeg(const QByteArray &bytes, QSize visible) {
     if (const QString truncated = jpegLooksWhole(bytes); !truncated.isEmpty())
         return failed(truncated);
-    PictureConverter *converter = pictureConverter();
-    if (!converter)
-        return withoutModule();
     QImage image;
-    if (const QString why = jpegVerdictReason(converter->decodeJpeg(bytes, &image)); !why.isEmpty())
+    if (const QString why = jpegVerdictReason(decodeJpeg(bytes, &image)); !why.isEmpty())
         return failed(why);
     image = visiblePart(std::move(image), visible);
     if (image.isNull())
@@ -212,21 +202,18 @@ PictureLoad loadRaster(const QString &path, const QByteArray &bytes, QSize visib
     return loadPng(bytes, visible);
 }
 
-PictureLoad drawEmf(const QByteArray &bytes, const EmfLayout &layout, QColor background,
-                    QSize visible, qreal devicePixelRatio) {
-    PictureConverter *converter = pictureConverter();
-    if (!converter)
-        return withoutModule();
+PictureLoad drawSvg(const ConvertedEmf &picture, QColor background, QSize visible,
+                    qreal devicePixelRatio) {
+    if (!picture.error.isEmpty())
+        return failed(picture.error);
     // Only what will be shown is drawn: a picture larger than the canvas it
     // is meant for costs no more memory than the canvas.
-    const QSize drawn = visible.isValid() ? layout.ownSize.boundedTo(visible) : layout.ownSize;
-    EmfDrawing drawing = converter->drawEmf(
-        bytes, layout, background, devicePixels(drawn, devicePixelRatio), devicePixelRatio);
+    const QSize drawn = visible.isValid() ? picture.ownSize.boundedTo(visible) : picture.ownSize;
+    EmfDrawing drawing = drawConvertedSvg(picture.svg, background,
+                                          devicePixels(drawn, devicePixelRatio), devicePixelRatio);
     switch (drawing.outcome) {
     case EmfDrawing::Outcome::drawn:
         break;
-    case EmfDrawing::Outcome::notConverted:
-        return failed(translate("picture", "the EMF picture cannot be converted"));
     case EmfDrawing::Outcome::notDrawn:
         return failed(translate("picture", "the EMF picture cannot be drawn"));
     case EmfDrawing::Outcome::tooLarge:
@@ -252,15 +239,32 @@ bool roomToConvert(std::uint64_t work) {
     return room != nullptr || bytes == 0;
 }
 
-PictureLoad loadEmfWithin(const QByteArray &bytes, QColor background, QSize visible,
-                          qreal devicePixelRatio, WorkReservation &reservation) {
+ConvertedEmf notConverted(const QString &why) {
+    ConvertedEmf picture;
+    picture.error = why;
+    return picture;
+}
+
+ConvertedEmf convertWithin(const QByteArray &bytes, WorkReservation &reservation) {
     const EmfCheck check = checkEmfRecords(bytes);
     if (!check.layout)
-        return failed(check.error);
+        return notConverted(check.error);
     reservation.growTo(check.layout->work);
     if (!roomToConvert(check.layout->work))
-        return outOfMemory();
-    return drawEmf(bytes, *check.layout, background, visible, devicePixelRatio);
+        return notConverted(outOfMemory().error);
+    std::optional<QByteArray> svg = convertEmfToSvg(bytes, *check.layout);
+    if (!svg)
+        return notConverted(translate("picture", "the EMF picture cannot be converted"));
+    ConvertedEmf picture;
+    picture.svg = std::move(*svg);
+    picture.ownSize = check.layout->ownSize;
+    picture.work = check.layout->work;
+    return picture;
+}
+
+PictureLoad loadEmfWithin(const QByteArray &bytes, QColor background, QSize visible,
+                          qreal devicePixelRatio, WorkReservation &reservation) {
+    return drawSvg(convertWithin(bytes, reservation), background, visible, devicePixelRatio);
 }
 
 PictureLoad loadFile(const QString &path, QColor background, QSize visible,
@@ -372,6 +376,26 @@ PictureLoad loadEmf(const QByteArray &bytes, QColor background, QSize visible,
 
 std::uint64_t takePictureWorkPeak() {
     return workPool().takePeak();
+}
+
+ConvertedEmf convertEmf(const QByteArray &bytes) {
+    try {
+        WorkReservation reservation(0);
+        return convertWithin(bytes, reservation);
+    } catch (const std::bad_alloc &) {
+        return notConverted(outOfMemory().error);
+    }
+}
+
+PictureLoad drawConvertedEmf(const ConvertedEmf &picture, QColor background, QSize visible,
+                             qreal devicePixelRatio) {
+    try {
+        // The drawing takes again the share its conversion took and gave back.
+        WorkReservation reservation(picture.work);
+        return drawSvg(picture, background, visible, usableRatio(devicePixelRatio));
+    } catch (const std::bad_alloc &) {
+        return outOfMemory();
+    }
 }
 
 PictureLoad loadPicture(const QString &path, QColor background, QSize visible,

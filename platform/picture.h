@@ -58,6 +58,21 @@ PictureLoad loadEmf(const QByteArray &bytes, QColor background = Qt::white, QSiz
 // and benchmarks).
 std::uint64_t takePictureWorkPeak();
 
+// The same in two steps, for work started before the application object
+// exists. The first needs no application: it walks the records and
+// converts them to SVG. The second draws that, as loadEmf does, once the
+// application has been made (Qt Svg's text asks for its fonts). Each takes
+// its share of the work pool for as long as it runs.
+struct ConvertedEmf {
+    QString error; // why the picture cannot be drawn, empty when converted
+    QByteArray svg;
+    QSize ownSize;
+    std::uint64_t work = 0; // what drawing it costs, in work units
+};
+ConvertedEmf convertEmf(const QByteArray &bytes);
+PictureLoad drawConvertedEmf(const ConvertedEmf &picture, QColor background = Qt::white,
+                             QSize visible = {}, qreal devicePixelRatio = 1);
+
 // A length or size of `logical` pixels on a screen of the given ratio, to
 // the nearest device pixel: a 73-pixel cell is 146 device pixels at 2 and
 // 91 (91.25) at 1.25.

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/symbol_set.h"
 
-#include "platform/animation_frames.h"
-
 #include "game/symbols.h"
-#include "platform/early_work.h"
 #include "platform/emf_records.h"
 #include "platform/picture.h"
 #include "platform/regular_file.h"
@@ -12,10 +9,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtConcurrent/QtConcurrent>
 
 #include <algorithm>
 #include <cstdint>
-#include <future>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -58,14 +55,10 @@ std::optional<AcceptedPicture> readAcceptedPicture(const QString &name) {
 // Opens the pictures one after the other, each only once the one below it
 // has been read and its records walked, and converts the accepted ones side
 // by side: the conversion is most of the work, and the converter keeps its
-// state per call.
-class SymbolSetLoad {
+// state per call. None of it needs the application object.
+class SymbolSetConversion {
 public:
-    // Without a ratio, the pictures are drawn for the screen the application
-    // finds once it has been made.
-    explicit SymbolSetLoad(std::optional<qreal> devicePixelRatio = std::nullopt)
-        : devicePixelRatio_(devicePixelRatio), loads_(static_cast<std::size_t>(game::maxSymbols)),
-          canvases_(static_cast<std::size_t>(game::maxSymbols)) {
+    SymbolSetConversion() : converted_(static_cast<std::size_t>(game::maxSymbols)) {
         const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
         for (int t = 0; t < threads; ++t)
             workers_.emplace_back([this] { work(); });
@@ -73,21 +66,17 @@ public:
 
     // Joins the workers (the jthreads do on destruction) and puts the set
     // together.
-    SymbolSet result() {
+    ConvertedSet result() {
         workers_.clear();
-        SymbolSet set;
-        set.devicePixelRatio = ratio();
+        ConvertedSet set;
         for (int i = 0; i < game::maxSymbols; ++i) {
-            PictureLoad &load = loads_[static_cast<std::size_t>(i)];
-            if (!load.image) {
+            ConvertedEmf &picture = converted_[static_cast<std::size_t>(i)];
+            if (!picture.error.isEmpty() || picture.svg.isEmpty()) {
                 set.failedIndex = i;
-                // Read once more on its own for the loader's own words about
-                // it; the files above it stay unopened.
-                set.failure =
-                    load.error.isEmpty() ? loadPicture(symbolFileName(i)).error : load.error;
+                set.failure = picture.error;
                 break;
             }
-            set.canvases.push_back(std::move(canvases_[static_cast<std::size_t>(i)]));
+            set.pictures.push_back(std::move(picture));
         }
         return set;
     }
@@ -112,7 +101,7 @@ private:
                 // own: fifty costly pictures would take the game minutes.
                 setWork_ += accepted->work;
                 if (setWork_ > kSymbolSetWorkBudget) {
-                    loads_[static_cast<std::size_t>(index)].error =
+                    converted_[static_cast<std::size_t>(index)].error =
                         translate("picture", "this picture and the symbol pictures before it "
                                              "are together too much work to draw");
                     stopped_ = true;
@@ -121,67 +110,67 @@ private:
                 bytes = std::move(accepted->bytes);
                 ++next_;
             }
-            const auto k = static_cast<std::size_t>(index);
-            waitForApplication();
-            loads_[k] = loadEmf(bytes, Qt::white, symbolCanvasSize, ratio());
-            if (loads_[k].image)
-                canvases_[k] = drawOnCanvas(*loads_[k].image, symbolCanvasSize, Qt::white)
-                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            converted_[static_cast<std::size_t>(index)] = convertEmf(bytes);
         }
     }
 
-    // Read only once the application has been made.
-    qreal ratio() const { return devicePixelRatio_.value_or(applicationScreenRatio()); }
-
-    const std::optional<qreal> devicePixelRatio_;
     std::mutex mutex_;
     int next_ = 0;
     bool stopped_ = false;
     std::uint64_t setWork_ = 0;
     // Each entry written by one worker only.
-    std::vector<PictureLoad> loads_;
-    std::vector<QImage> canvases_;
+    std::vector<ConvertedEmf> converted_;
     std::vector<std::jthread> workers_;
 };
 
-// The set put together, and its frames built, on a thread of its own.
-struct Started {
-    QString folder;
-    std::future<SymbolSet> set;
-};
+} // namespace
 
-Started &started() {
-    static Started instance;
-    return instance;
+ConvertedSet convertSymbolSet() {
+    return SymbolSetConversion().result();
 }
+
+namespace {
+
+// One converted picture drawn on its symbol canvas.
+struct DrawnSymbol {
+    QString error; // empty when drawn
+    QImage canvas;
+};
 
 } // namespace
 
-void startLoadingSymbolSet() {
-    expectApplication();
-    Started &s = started();
-    s.folder = QDir::currentPath();
-    // The workers are started from that thread too: the calling thread has
-    // the display to set up.
-    s.set = std::async(std::launch::async, [] {
-        SymbolSet set = SymbolSetLoad().result();
-        if (!set.canvases.empty())
-            set.frames = animationFrames(set.canvases);
-        return set;
-    });
+SymbolSet drawSymbolSet(const ConvertedSet &converted, qreal devicePixelRatio) {
+    const std::vector<DrawnSymbol> drawn = QtConcurrent::blockingMapped<std::vector<DrawnSymbol>>(
+        converted.pictures, [devicePixelRatio](const ConvertedEmf &picture) {
+            const PictureLoad load =
+                drawConvertedEmf(picture, Qt::white, symbolCanvasSize, devicePixelRatio);
+            if (!load.image)
+                return DrawnSymbol{load.error, {}};
+            return DrawnSymbol{{},
+                               drawOnCanvas(*load.image, symbolCanvasSize, Qt::white)
+                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied)};
+        });
+    SymbolSet set;
+    set.devicePixelRatio = devicePixelRatio;
+    set.failedIndex = converted.failedIndex;
+    set.failure = converted.failure;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (!drawn[i].error.isEmpty()) {
+            set.failedIndex = static_cast<int>(i);
+            set.failure = drawn[i].error;
+            break;
+        }
+        set.canvases.push_back(drawn[i].canvas);
+    }
+    // Read once more on its own for the loader's own words about it; the
+    // files above it stay unopened.
+    if (set.failedIndex >= 0 && set.failure.isEmpty())
+        set.failure = loadPicture(symbolFileName(set.failedIndex)).error;
+    return set;
 }
 
-SymbolSet takeSymbolSet(qreal devicePixelRatio) {
-    applicationMade(); // it has been, since there is a window to take the set
-    Started &s = started();
-    if (s.set.valid()) {
-        SymbolSet set = s.set.get();
-        if (s.folder == QDir::currentPath() && set.devicePixelRatio == devicePixelRatio)
-            return set;
-    }
-    // Another folder, or a window on another screen than the one the set
-    // was drawn for.
-    return SymbolSetLoad(devicePixelRatio).result();
+SymbolSet loadSymbolSet(qreal devicePixelRatio) {
+    return drawSymbolSet(convertSymbolSet(), devicePixelRatio);
 }
 
 } // namespace platform

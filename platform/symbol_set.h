@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/emf_records.h"
+#include "platform/picture.h"
 
 #include <QImage>
 #include <QString>
@@ -21,7 +22,8 @@ struct SymbolSet {
     int failedIndex = -1; // the picture that ended the set; -1: all loaded
     QString failure;      // why it failed to load
     qreal devicePixelRatio = 1;
-    // The animation frames of the canvases, when the set was started early.
+    // The animation frames of the canvases, when the set was drawn on Qt's
+    // thread pool at start-up (GamePictures).
     std::vector<QImage> frames;
 };
 
@@ -31,16 +33,23 @@ struct SymbolSet {
 // passes it.
 inline constexpr std::uint64_t kSymbolSetWorkBudget = 2 * kPictureWorkBudget;
 
-// Starts loading the symbol set of the current folder on threads of its
-// own and returns at once, so that the pictures are converted while the
-// display is set up, and then its animation frames (animationFrames). The
-// pictures are drawn for the screen the application finds
-// (applicationScreenRatio()). Safe before the application object exists.
-void startLoadingSymbolSet();
+// The symbol pictures of the current folder read, walked and converted, up
+// to the one that ended the set: all of the load that needs no application
+// object, the pictures converted side by side on threads of its own.
+struct ConvertedSet {
+    std::vector<ConvertedEmf> pictures;
+    int failedIndex = -1; // the picture that ended the set; -1: all converted
+    QString failure;      // why, when the conversion knows; else asked when drawn
+};
+ConvertedSet convertSymbolSet();
 
-// The symbol set of the current folder drawn for a screen of the given
-// ratio: the one started for this folder and ratio, once it is complete, or
-// else one loaded now.
-SymbolSet takeSymbolSet(qreal devicePixelRatio = 1);
+// The converted set drawn for a screen of the given ratio on Qt's thread
+// pool, the calling thread taking its part; the set ends at the first
+// picture that cannot be drawn. Without its frames. Needs the application
+// object.
+SymbolSet drawSymbolSet(const ConvertedSet &converted, qreal devicePixelRatio);
+
+// Both, now.
+SymbolSet loadSymbolSet(qreal devicePixelRatio = 1);
 
 } // namespace platform

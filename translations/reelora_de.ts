@@ -411,30 +411,6 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (standardmäßig
         <translation>die Datei ist zu groß</translation>
     </message>
     <message>
-        <source>%1 and %2</source>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>it lacks %1</source>
-        <translation>ihm fehlt %1</translation>
-    </message>
-    <message>
-        <source>it is not there</source>
-        <translation>es ist nicht vorhanden</translation>
-    </message>
-    <message>
-        <source>, nor in the folders %1</source>
-        <translation>, auch nicht in den Ordnern %1</translation>
-    </message>
-    <message>
-        <source>, nor in the folder %1</source>
-        <translation>, auch nicht im Ordner %1</translation>
-    </message>
-    <message>
-        <source>the picture module &quot;%1&quot; cannot be loaded from the folder &quot;%2&quot;: %3</source>
-        <translation>das Bildmodul &quot;%1&quot; kann nicht aus dem Ordner &quot;%2&quot; geladen werden: %3</translation>
-    </message>
-    <message>
         <source>the end-of-file record is malformed</source>
         <translation>der Dateiende-Eintrag ist fehlerhaft</translation>
     </message>
@@ -615,10 +591,6 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (standardmäßig
     <message>
         <source>%1 &quot;%2&quot; cannot be loaded from the folder &quot;%3&quot;, so the game cannot start</source>
         <translation>%1 &quot;%2&quot; kann nicht aus dem Ordner &quot;%3&quot; geladen werden, deshalb kann das Spiel nicht starten</translation>
-    </message>
-    <message>
-        <source>the picture module</source>
-        <translation>das Bildmodul</translation>
     </message>
     <message>
         <source>the picture of the lines button</source>

@@ -411,30 +411,6 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (por defecto
         <translation>el archivo es demasiado grande</translation>
     </message>
     <message>
-        <source>%1 and %2</source>
-        <translation>%1 y %2</translation>
-    </message>
-    <message>
-        <source>it lacks %1</source>
-        <translation>le falta %1</translation>
-    </message>
-    <message>
-        <source>it is not there</source>
-        <translation>no está ahí</translation>
-    </message>
-    <message>
-        <source>, nor in the folders %1</source>
-        <translation>, ni en las carpetas %1</translation>
-    </message>
-    <message>
-        <source>, nor in the folder %1</source>
-        <translation>, ni en la carpeta %1</translation>
-    </message>
-    <message>
-        <source>the picture module &quot;%1&quot; cannot be loaded from the folder &quot;%2&quot;: %3</source>
-        <translation>no se puede cargar el módulo de imágenes &quot;%1&quot; desde la carpeta &quot;%2&quot;: %3</translation>
-    </message>
-    <message>
         <source>the end-of-file record is malformed</source>
         <translation>el registro de fin de archivo está mal formado</translation>
     </message>
@@ -615,10 +591,6 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (por defecto
     <message>
         <source>%1 &quot;%2&quot; cannot be loaded from the folder &quot;%3&quot;, so the game cannot start</source>
         <translation>no se puede cargar %1 &quot;%2&quot; desde la carpeta &quot;%3&quot;, así que el juego no puede empezar</translation>
-    </message>
-    <message>
-        <source>the picture module</source>
-        <translation>el módulo de imágenes</translation>
     </message>
     <message>
         <source>the picture of the lines button</source>

@@ -411,30 +411,6 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (par défaut
         <translation>le fichier est trop volumineux</translation>
     </message>
     <message>
-        <source>%1 and %2</source>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>it lacks %1</source>
-        <translation>il lui manque %1</translation>
-    </message>
-    <message>
-        <source>it is not there</source>
-        <translation>il n&apos;y est pas</translation>
-    </message>
-    <message>
-        <source>, nor in the folders %1</source>
-        <translation>, ni dans les dossiers %1</translation>
-    </message>
-    <message>
-        <source>, nor in the folder %1</source>
-        <translation>, ni dans le dossier %1</translation>
-    </message>
-    <message>
-        <source>the picture module &quot;%1&quot; cannot be loaded from the folder &quot;%2&quot;: %3</source>
-        <translation>impossible de charger le module d&apos;images &quot;%1&quot; depuis le dossier &quot;%2&quot;&#xa0;: %3</translation>
-    </message>
-    <message>
         <source>the end-of-file record is malformed</source>
         <translation>l&apos;enregistrement de fin de fichier est mal formé</translation>
     </message>
@@ -615,10 +591,6 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (par défaut
     <message>
         <source>%1 &quot;%2&quot; cannot be loaded from the folder &quot;%3&quot;, so the game cannot start</source>
         <translation>impossible de charger %1 &quot;%2&quot; depuis le dossier &quot;%3&quot;&#xa0;: le jeu ne peut pas démarrer</translation>
-    </message>
-    <message>
-        <source>the picture module</source>
-        <translation>le module d&apos;images</translation>
     </message>
     <message>
         <source>the picture of the lines button</source>

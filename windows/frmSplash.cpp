@@ -2,19 +2,16 @@
 #include "frmSplash.h"
 
 #include "platform/dialogs.h"
-#include "platform/early_work.h"
-#include "platform/picture.h"
+#include "platform/game_pictures.h"
 #include "platform/window_layout.h"
 #include "reelora_version.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
 
 #include <algorithm>
-#include <future>
 
 namespace {
 
@@ -23,25 +20,6 @@ using platform::twipsPerPixel;
 QRect fromTwips(int left, int top, int width, int height) {
     return QRect(left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel,
                  height / twipsPerPixel);
-}
-
-QImage splashPicture() {
-    QFile file(QStringLiteral(":/reelora/splash.emf"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const platform::PictureLoad load = platform::loadEmf(file.readAll(), Qt::black);
-    return load.image.value_or(QImage());
-}
-
-std::future<QImage> &pictureLoading() {
-    static std::future<QImage> loading;
-    return loading;
-}
-
-// The picture started early, or else drawn now.
-QImage takeSplashPicture() {
-    std::future<QImage> &loading = pictureLoading();
-    return loading.valid() ? loading.get() : splashPicture();
 }
 
 QLabel *makeLabel(QWidget *parent, const QRect &designed) {
@@ -81,19 +59,11 @@ frmSplash::frmSplash(std::function<bool()> loadMainWindow)
     Timer2.onTimer([this] { Timer2_Timer(); });
 }
 
-void frmSplash::startLoadingPicture() {
-    platform::expectApplication();
-    pictureLoading() = std::async(std::launch::async, [] {
-        platform::waitForApplication();
-        return splashPicture();
-    });
-}
-
 // Taken only once the captions are laid out: the picture is drawn on a
 // thread meanwhile.
 const QImage &frmSplash::picture() {
     if (!picture_)
-        picture_ = takeSplashPicture();
+        picture_ = platform::gamePictures().takeSplashPicture();
     return *picture_;
 }
 

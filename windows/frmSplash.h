@@ -24,10 +24,6 @@ public:
 
     explicit frmSplash(std::function<bool()> loadMainWindow);
 
-    // Starts drawing the splash picture on a thread of its own, for the next
-    // splash made; safe before the application object exists.
-    static void startLoadingPicture();
-
     // Returns what loading the main window returned.
     bool Form_Load();
     void Timer2_Timer();

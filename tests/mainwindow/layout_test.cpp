@@ -6,7 +6,7 @@
 #include "window_fixture.h"
 
 #include "game/symbol_description.h"
-#include "mainwindow/window_pictures.h"
+#include "platform/game_pictures.h"
 #include "platform/graphical_button.h"
 #include "platform/line_overlay.h"
 #include "platform/media_player.h"
@@ -435,7 +435,8 @@ TEST_F(LayoutTest, PicturesStartedEarlyServeOnlyTheFolderTheyCameFrom) {
     for (const bool sameFolder : {true, false}) {
         SCOPED_TRACE(sameFolder);
         ASSERT_TRUE(QDir::setCurrent(started.path()));
-        startLoadingWindowPictures();
+        platform::gamePictures().startConverting();
+        platform::gamePictures().startDrawing(1);
         if (!sameFolder) {
             ASSERT_TRUE(QDir::setCurrent(other.path()));
         }

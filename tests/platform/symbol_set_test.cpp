@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "platform/symbol_set.h"
+#include "platform/game_pictures.h"
 
 #include "emf_builder.h"
 #include "platform/picture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -32,18 +34,23 @@ public:
             close(fd_);
     }
     bool watching() const { return fd_ >= 0; }
-    QSet<QString> names() {
-        QSet<QString> names;
+    // How often each was opened since the last call.
+    QHash<QString, int> opens() {
+        QHash<QString, int> opens;
         alignas(inotify_event) std::array<char, 64 * 1024> buffer{};
         for (ssize_t n; (n = read(fd_, buffer.data(), buffer.size())) > 0;) {
             for (ssize_t at = 0; at < n;) {
                 const auto *event = reinterpret_cast<const inotify_event *>(buffer.data() + at);
                 if (event->len > 0)
-                    names.insert(QFile::decodeName(event->name));
+                    ++opens[QFile::decodeName(event->name)];
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
         }
-        return names;
+        return opens;
+    }
+    QSet<QString> names() {
+        const QList<QString> opened = opens().keys();
+        return QSet<QString>(opened.begin(), opened.end());
     }
 
 private:
@@ -86,9 +93,10 @@ TEST(SymbolSet, EndsAtTheFirstPictureThatFailsAndOpensNoFileAboveIt) {
         OpenedFiles opened(folder.path());
         ASSERT_TRUE(opened.watching());
 
+        platform::GamePictures pictures;
         if (c.started)
-            platform::startLoadingSymbolSet();
-        const platform::SymbolSet set = platform::takeSymbolSet();
+            pictures.startConverting();
+        const platform::SymbolSet set = pictures.takeSymbolSet(1);
         const QSet<QString> names = opened.names();
 
         EXPECT_EQ(set.canvases.size(), static_cast<std::size_t>(c.expected));
@@ -116,6 +124,60 @@ TEST(SymbolSet, EndsAtTheFirstPictureThatFailsAndOpensNoFileAboveIt) {
     }
 }
 
+// The set converted before the application object exists is drawn for
+// the ratio the window asks for: by the pool when it was started for that
+// ratio (with its frames), else when it is taken; either way each picture
+// is read once.
+TEST(SymbolSet, StartedEarlyItIsDrawnForTheRatioTakenAndReadOnce) {
+    struct RatioCase {
+        const char *what;
+        std::optional<qreal> drawnFor; // the ratio its drawing was started for
+        qreal takenFor;
+    };
+    const RatioCase cases[] = {
+        {"drawn by the pool for the ratio taken", 1, 1},
+        {"drawn by the pool for a denser screen", 2, 2},
+        {"drawn by the pool for another ratio", 1, 2},
+        {"never handed to the pool", std::nullopt, 1.5},
+    };
+    const QDir game(QStringLiteral(REELORA_GAME_DIR));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (int i = 0; i < 50; ++i) {
+        const QString name = QStringLiteral("%1.emf").arg(i);
+        ASSERT_TRUE(QFile::copy(game.filePath(name), folder.filePath(name)));
+    }
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    for (const RatioCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenedFiles opened(folder.path());
+        ASSERT_TRUE(opened.watching());
+        platform::GamePictures pictures;
+        pictures.startConverting();
+        if (c.drawnFor)
+            pictures.startDrawing(*c.drawnFor);
+        const platform::SymbolSet set = pictures.takeSymbolSet(c.takenFor);
+        const QHash<QString, int> opens = opened.opens();
+
+        ASSERT_EQ(set.canvases.size(), 50u);
+        EXPECT_EQ(set.failedIndex, -1);
+        EXPECT_EQ(set.devicePixelRatio, c.takenFor);
+        EXPECT_EQ(set.frames.empty(), c.drawnFor != c.takenFor);
+        for (int i = 0; i < 50; ++i)
+            EXPECT_EQ(opens.value(QStringLiteral("%1.emf").arg(i)), 1) << i;
+        for (const int i : {0, 49}) {
+            const platform::PictureLoad load = platform::loadPicture(
+                QStringLiteral("%1.emf").arg(i), Qt::white, platform::symbolCanvasSize, c.takenFor);
+            ASSERT_TRUE(load.image);
+            EXPECT_EQ(set.canvases.at(static_cast<std::size_t>(i)),
+                      platform::drawOnCanvas(*load.image, platform::symbolCanvasSize, Qt::white)
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        }
+    }
+    QDir::setCurrent(previous);
+}
+
 // Fifty pictures each inside the budget of one picture would together take
 // the game minutes: the set ends at the picture that passes the set's own
 // budget, and says so.
@@ -140,7 +202,7 @@ TEST(SymbolSet, EndsWhereThePicturesTogetherAreTooMuchWork) {
     }
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    const platform::SymbolSet set = platform::takeSymbolSet();
+    const platform::SymbolSet set = platform::loadSymbolSet();
     QDir::setCurrent(previous);
     // Each costs about 1.2 million units: two fit in the set's 3 million.
     EXPECT_EQ(set.canvases.size(), 2u);

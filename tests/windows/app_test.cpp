@@ -14,7 +14,6 @@
 namespace {
 
 const QString game = QStringLiteral(REELORA_EXECUTABLE);
-const QString pictureModule = QStringLiteral(REELORA_PICTURE_MODULE);
 
 QProcess *startGame(QProcess &process, const QString &program, const QString &folder) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -26,10 +25,9 @@ QProcess *startGame(QProcess &process, const QString &program, const QString &fo
 }
 
 TEST(GameStartup, AMissingPictureIsNamedWithItsFolderAndStartupFails) {
-    // The executable in a folder of its own, with the picture module beside
-    // it: neither the current folder nor the executable's one holds the
-    // symbol pictures. The lines-button pictures are loaded first, so an
-    // empty folder names the first of them.
+    // The executable in a folder of its own: neither the current folder nor
+    // the executable's one holds the symbol pictures. The lines-button pictures are loaded first,
+    // so an empty folder names the first of them.
     struct Case {
         bool withLinesPictures;
         const char *missing;
@@ -41,8 +39,6 @@ TEST(GameStartup, AMissingPictureIsNamedWithItsFolderAndStartupFails) {
         const QDir target(folder.path());
         const QString copy = target.filePath(QStringLiteral("reelora"));
         ASSERT_TRUE(QFile::copy(game, copy));
-        ASSERT_TRUE(
-            QFile::copy(pictureModule, target.filePath(QFileInfo(pictureModule).fileName())));
         if (c.withLinesPictures) {
             const QDir gameFolder = QFileInfo(game).dir();
             for (const char *name : {"1.jpg", "3.jpg", "5.jpg", "7.jpg", "9.jpg"})
@@ -67,49 +63,6 @@ TEST(GameStartup, AMissingPictureIsNamedWithItsFolderAndStartupFails) {
                 named = true;
         EXPECT_TRUE(named) << errors.toStdString();
         // A game that never started ends no game: no winners file appears.
-        EXPECT_FALSE(QFile::exists(target.filePath(QStringLiteral("name.dat"))));
-    }
-}
-
-TEST(GameStartup, WithoutAUsablePictureModuleItSaysSoAndWhereAndStartupFails) {
-    // A copy of the whole game folder, where the module is missing or is
-    // not a library: the message names the module and the folder it was
-    // looked for in, and the game ends without a crash.
-    const QString moduleName = QFileInfo(pictureModule).fileName();
-    for (const bool damaged : {false, true}) {
-        SCOPED_TRACE(damaged ? "damaged" : "missing");
-        QTemporaryDir folder;
-        ASSERT_TRUE(folder.isValid());
-        const QDir target(folder.path());
-        const QDir gameFolder = QFileInfo(game).dir();
-        QStringList files = gameFolder.entryList(QDir::Files);
-        files.removeAll(moduleName);
-        for (const QString &name : files)
-            ASSERT_TRUE(QFile::copy(gameFolder.filePath(name), target.filePath(name)));
-        if (damaged) {
-            QFile module(target.filePath(moduleName));
-            ASSERT_TRUE(module.open(QIODevice::WriteOnly));
-            ASSERT_GT(module.write("not a library"), 0);
-        }
-
-        QProcess process;
-        startGame(process, target.filePath(QStringLiteral("reelora")), folder.path());
-        ASSERT_TRUE(process.waitForStarted());
-        ASSERT_TRUE(process.waitForFinished(60000)) << "the game did not end";
-        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-        EXPECT_NE(process.exitCode(), 0);
-
-        const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
-        const QString canonical = QFileInfo(folder.path()).canonicalFilePath();
-        bool named = false;
-        for (const QString &line : errors.split(QChar('\n')))
-            if (line.contains(QStringLiteral("picture module \"%1\"").arg(moduleName)) &&
-                line.contains(QStringLiteral("so the game cannot start")) &&
-                line.contains(QStringLiteral("\"%1\"").arg(canonical)))
-                named = true;
-        EXPECT_TRUE(named) << errors.toStdString();
-        // It says so before any picture is blamed.
-        EXPECT_FALSE(errors.contains(QStringLiteral("1.jpg"))) << errors.toStdString();
         EXPECT_FALSE(QFile::exists(target.filePath(QStringLiteral("name.dat"))));
     }
 }

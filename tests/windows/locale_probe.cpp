@@ -4,14 +4,15 @@
 // does, makes it (which sets the process's locale from the environment) and
 // prints the decimal separator that locale writes, then one line per picture:
 // its name and a digest of its pixels.
-#include "platform/early_work.h"
-#include "platform/symbol_set.h"
+#include "platform/game_pictures.h"
 #include "tools/make-assets/assets.h"
 #include "windows/frmSplash.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <clocale>
 #include <cstdio>
@@ -36,13 +37,14 @@ int main(int argc, char **argv) {
         return 2;
     }
     initAssets();
-    platform::startLoadingSymbolSet();
-    frmSplash::startLoadingPicture();
+    platform::gamePictures().startConverting();
     QApplication app(argc, argv);
-    platform::applicationMade();
+    // As the game does once its application object exists.
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    platform::gamePictures().startDrawing(ratio);
     std::printf("decimal point %s\n", std::localeconv()->decimal_point);
 
-    const platform::SymbolSet set = platform::takeSymbolSet(platform::applicationScreenRatio());
+    const platform::SymbolSet set = platform::gamePictures().takeSymbolSet(ratio);
     if (set.failedIndex >= 0)
         std::printf("failed %d: %s\n", set.failedIndex, qPrintable(set.failure));
     for (size_t i = 0; i < set.canvases.size(); ++i)

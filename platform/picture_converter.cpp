@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The picture module: the EMF converter, libuemf, Qt Svg and libjpeg
-// behind platform/picture_converter.h.
 #include "platform/picture_converter.h"
 
 #include <QPainter>
@@ -74,12 +72,14 @@ void cmykToArgb(const JSAMPLE *cmyk, QRgb *out, JDIMENSION width, bool inverted)
     }
 }
 
+} // namespace
+
 // Decodes every scan line, to learn what Qt's JPEG plugin only logs:
 // whether libjpeg met corrupt data on the way. With `image` the pixels are
 // kept, so that the one decode both checks and reads the picture. Nothing
 // here may own a destructor, since a fatal error jumps out of libjpeg; the
 // image is assigned only once libjpeg is done.
-JpegVerdict decodeJpegData(const QByteArray &bytes, QImage *image) {
+JpegVerdict decodeJpeg(const QByteArray &bytes, QImage *image) {
     jpeg_decompress_struct info{};
     JpegErrors errors{};
     jpeg_progress_mgr progress{};
@@ -147,6 +147,8 @@ JpegVerdict decodeJpegData(const QByteArray &bytes, QImage *image) {
     return corrupt ? JpegVerdict::corrupt : JpegVerdict::whole;
 }
 
+namespace {
+
 // The converter writes every SVG number with printf, which takes the
 // decimal separator of LC_NUMERIC ("12,5" under German, "12٫5" under
 // Persian), and Qt Svg then reads such a number as two or as none. The C
@@ -208,14 +210,21 @@ QByteArray convertToSvg(const QByteArray &bytes, const EmfLayout &layout, bool *
     return out;
 }
 
-EmfDrawing drawEmfPicture(const QByteArray &bytes, const EmfLayout &layout, QColor background,
-                          QSize device, qreal devicePixelRatio) {
-    using Outcome = EmfDrawing::Outcome;
+} // namespace
+
+std::optional<QByteArray> convertEmfToSvg(const QByteArray &bytes, const EmfLayout &layout) {
     const CLocaleOnThisThread numbersAsInC;
     bool converted = false;
-    const QByteArray svg = convertToSvg(bytes, layout, &converted);
+    QByteArray svg = convertToSvg(bytes, layout, &converted);
     if (!converted)
-        return {Outcome::notConverted, {}};
+        return std::nullopt;
+    return svg;
+}
+
+EmfDrawing drawConvertedSvg(const QByteArray &svg, QColor background, QSize device,
+                            qreal devicePixelRatio) {
+    using Outcome = EmfDrawing::Outcome;
+    const CLocaleOnThisThread numbersAsInC;
     QSvgRenderer renderer(svg);
     if (!renderer.isValid())
         return {Outcome::notDrawn, {}};
@@ -235,23 +244,8 @@ EmfDrawing drawEmfPicture(const QByteArray &bytes, const EmfLayout &layout, QCol
     return {Outcome::drawn, image};
 }
 
-// Keeps no state: every call converts on its own, on whichever thread.
-class LibraryConverter final : public PictureConverter {
-public:
-    bool emfRecordSafe(const char *record) override { return U_emf_record_safe(record) != 0; }
-    JpegVerdict decodeJpeg(const QByteArray &bytes, QImage *image) override {
-        return decodeJpegData(bytes, image);
-    }
-    EmfDrawing drawEmf(const QByteArray &bytes, const EmfLayout &layout, QColor background,
-                       QSize device, qreal devicePixelRatio) override {
-        return drawEmfPicture(bytes, layout, background, device, devicePixelRatio);
-    }
-};
-
-} // namespace
-} // namespace platform
-
-extern "C" Q_DECL_EXPORT platform::PictureConverter *reelora_make_picture_converter() {
-    static platform::LibraryConverter converter;
-    return &converter;
+bool emfRecordSafe(const char *record) {
+    return U_emf_record_safe(record) != 0;
 }
+
+} // namespace platform

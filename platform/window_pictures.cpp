@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "window_pictures.h"
-
-#include "platform/early_work.h"
+#include "platform/window_pictures.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QImageReader>
 
-#include <future>
-
+namespace platform {
 namespace {
 
 // The program carries its own pictures as PNG files: read as that, without
@@ -22,29 +19,16 @@ QImage programImage(const QString &path) {
 // One of the program's own pictures, drawn for a screen of the given ratio
 // when the program carries a variant for it.
 QImage programPicture(const QImage &own, const QString &path, qreal devicePixelRatio) {
-    return platform::pictureForScreen(own, path, devicePixelRatio, programImage);
+    return pictureForScreen(own, path, devicePixelRatio, programImage);
 }
 
-// Qt's menu bar reads a picture of its style's by content, which loads every
-// image plugin there is to ask each whether it knows the bytes; asking them
-// here, on the loading thread, spares the window that wait.
+} // namespace
+
 void loadImagePlugins() {
     QBuffer nothing;
     nothing.open(QIODevice::ReadOnly);
     (void)QImageReader(&nothing).format();
 }
-
-struct Started {
-    QString folder;
-    std::future<WindowPictures> pictures;
-};
-
-Started &started() {
-    static Started instance;
-    return instance;
-}
-
-} // namespace
 
 QString linesPictureName(int button) {
     return QStringLiteral("%1.jpg").arg(2 * button - 1);
@@ -62,43 +46,20 @@ WindowPictures loadWindowPictures(qreal devicePixelRatio, const QString &folder)
     pictures.arrowLeft = programPicture(programImage(left), left, devicePixelRatio);
     for (int button = 1; button <= 5; ++button) {
         const QString name = QDir(folder).filePath(linesPictureName(button));
-        platform::PictureLoad load = platform::loadPicture(name);
+        PictureLoad load = loadPicture(name);
         if (!load.image) {
             pictures.lines.push_back(std::move(load));
             break;
         }
         // A player's own picture without a variant for dense screens is
         // simply enlarged.
-        pictures.linesForScreen.push_back(platform::pictureForScreen(
-            *load.image, name, devicePixelRatio, [](const QString &variant) {
-                return platform::loadPicture(variant).image.value_or(QImage());
+        pictures.linesForScreen.push_back(
+            pictureForScreen(*load.image, name, devicePixelRatio, [](const QString &variant) {
+                return loadPicture(variant).image.value_or(QImage());
             }));
         pictures.lines.push_back(std::move(load));
     }
     return pictures;
 }
 
-void startLoadingWindowPictures() {
-    platform::expectApplication();
-    Started &s = started();
-    s.folder = QDir::currentPath();
-    // The image readers are found among Qt's plugins, which are looked for
-    // once the application has been made; and so is the screen's ratio.
-    s.pictures = std::async(std::launch::async, [folder = s.folder] {
-        platform::waitForApplication();
-        WindowPictures pictures = loadWindowPictures(platform::applicationScreenRatio(), folder);
-        loadImagePlugins();
-        return pictures;
-    });
-}
-
-WindowPictures takeWindowPictures(qreal devicePixelRatio) {
-    platform::applicationMade(); // it has been, since there is a window to take them
-    Started &s = started();
-    if (s.pictures.valid()) {
-        WindowPictures pictures = s.pictures.get();
-        if (s.folder == QDir::currentPath() && pictures.devicePixelRatio == devicePixelRatio)
-            return pictures;
-    }
-    return loadWindowPictures(devicePixelRatio, QDir::currentPath());
-}
+} // namespace platform

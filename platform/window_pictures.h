@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace platform {
+
 // The main window's own pictures (its icon and the direction signs) and the
 // lines buttons' pictures of the game folder, for a screen of one ratio.
 struct WindowPictures {
@@ -19,7 +21,7 @@ struct WindowPictures {
     // The lines buttons' pictures 1, 3, 5, 7 and 9 as read, in that order,
     // ending with the first that fails to load; and those that loaded, for
     // the screen.
-    std::vector<platform::PictureLoad> lines;
+    std::vector<PictureLoad> lines;
     std::vector<QImage> linesForScreen;
 };
 
@@ -28,10 +30,9 @@ QString linesPictureName(int button);
 
 // Reads and decodes them all now, the lines pictures from the given folder.
 WindowPictures loadWindowPictures(qreal devicePixelRatio, const QString &folder);
-// Starts that on a thread for the current folder, to be taken by the main
-// window; the decoding then goes on while the display is set up. Call it on
-// the main thread before the application object is made.
-void startLoadingWindowPictures();
-// The pictures started, when they were read from the current folder for this
-// ratio; else read now.
-WindowPictures takeWindowPictures(qreal devicePixelRatio);
+// Qt's menu bar reads a picture of its style's by content, which loads every
+// image plugin there is to ask each whether it knows the bytes; this asks
+// them, so that a loading thread spares the window that wait.
+void loadImagePlugins();
+
+} // namespace platform
