@@ -19,8 +19,8 @@ import tempfile
 import time
 from fractions import Fraction
 
-from outside_check import (check, fresh, press, run_and_report, terminate, text_of, wait_for,
-                           walk)
+from outside_check import (check, fresh, press, read_ppm, run_and_report, send_close, terminate,
+                           text_of, wait_for, walk)
 
 CLIENT_W, CLIENT_H = 793, 550
 CELL_W = CELL_H = 73
@@ -229,55 +229,12 @@ def key(keys):
 
 
 def request_close(title):
-    """Asks the window to close as a window manager's close button does:
-    a WM_DELETE_WINDOW message (there is no window manager to send it)."""
-    import ctypes
-
+    """Asks the window of that title to close as a window manager's close
+    button does."""
     found = subprocess.run(
         ["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], capture_output=True, text=True
     ).stdout.split()
-    if not found:
-        return False
-    x11 = ctypes.CDLL("libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XInternAtom.restype = ctypes.c_ulong
-    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-    x11.XFlush.argtypes = [ctypes.c_void_p]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-
-    class ClientMessage(ctypes.Structure):
-        _fields_ = [
-            ("type", ctypes.c_int),
-            ("serial", ctypes.c_ulong),
-            ("send_event", ctypes.c_int),
-            ("display", ctypes.c_void_p),
-            ("window", ctypes.c_ulong),
-            ("message_type", ctypes.c_ulong),
-            ("format", ctypes.c_int),
-            ("l", ctypes.c_long * 5),
-        ]
-
-    class Event(ctypes.Union):
-        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
-
-    display = x11.XOpenDisplay(None)
-    if not display:
-        return False
-    window = int(found[0])
-    event = Event()
-    event.xclient.type = 33  # ClientMessage
-    event.xclient.display = display
-    event.xclient.window = window
-    event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
-    event.xclient.format = 32
-    event.xclient.l[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-    event.xclient.l[1] = 0  # CurrentTime
-    sent = x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
-    x11.XFlush(display)
-    x11.XCloseDisplay(display)
-    return sent != 0
+    return bool(found) and send_close(int(found[0]))
 
 
 def give_input_focus():
@@ -371,23 +328,7 @@ class Window:
 
 def screenshot(path):
     subprocess.run(["import", "-window", "root", path], check=True)
-    ppm = subprocess.run(["convert", path, "ppm:-"], check=True, capture_output=True).stdout
-    fields = []
-    pos = 0
-    while len(fields) < 4:
-        while ppm[pos : pos + 1].isspace():
-            pos += 1
-        if ppm[pos : pos + 1] == b"#":
-            pos = ppm.index(b"\n", pos)
-            continue
-        end = pos
-        while not ppm[end : end + 1].isspace():
-            end += 1
-        fields.append(ppm[pos:end])
-        pos = end
-    pos += 1
-    width, height = int(fields[1]), int(fields[2])
-    data = ppm[pos:]
+    width, height, data = read_ppm(path)
 
     def at(x, y):
         i = (y * width + x) * 3

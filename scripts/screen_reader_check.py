@@ -21,7 +21,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from outside_check import check, fresh, run_and_report, terminate, text_of, wait_for, walk  # noqa: E402
+from outside_check import (check, fresh, run_and_report, start_xvfb, terminate, text_of,  # noqa: E402
+                           wait_for, walk)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
@@ -564,23 +565,12 @@ def main():
         os.makedirs(os.path.join(work, folder), mode=0o700, exist_ok=True)
     write_speech_config(env["XDG_CONFIG_HOME"])
 
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp"], pass_fds=(write_end,),
-                            stdout=subprocess.DEVNULL, stderr=open(os.path.join(work, "xvfb.log"), "w"))
-    os.close(write_end)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read_end, 16)
-        if not chunk:
-            break
-        number += chunk
-    os.close(read_end)
+    xvfb, display = start_xvfb(open(os.path.join(work, "xvfb.log"), "w"))
     orca = game = None
     try:
-        if not check("the virtual display is up", number.strip().isdigit()):
+        if not check("the virtual display is up", display is not None):
             return
-        env["DISPLAY"] = os.environ["DISPLAY"] = ":" + number.decode().strip()
+        env["DISPLAY"] = os.environ["DISPLAY"] = display
 
         orca, speech = start_orca(work, env)
         if not check("Orca starts and speaks", speech.wait(0, r"^Screen reader on", 90) is not None,

@@ -19,7 +19,7 @@ import subprocess
 import tempfile
 import time
 
-from outside_check import check, fresh, press, run_and_report, terminate, wait_for, walk
+from outside_check import check, fresh, press, read_ppm, run_and_report, terminate, wait_for, walk
 
 DESKTOP_ID = "io.github.reelora.reelora"
 SPLASH_W, SPLASH_H = 452, 423
@@ -41,23 +41,7 @@ def screenshot(folder):
 
 def pixels(path):
     """A screenshot as rows of (r, g, b) tuples."""
-    ppm = subprocess.run(["convert", path, "ppm:-"], check=True,
-                         capture_output=True).stdout
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while ppm[pos:pos + 1].isspace():
-            pos += 1
-        if ppm[pos:pos + 1] == b"#":
-            pos = ppm.index(b"\n", pos)
-            continue
-        end = pos
-        while not ppm[end:end + 1].isspace():
-            end += 1
-        fields.append(ppm[pos:end])
-        pos = end
-    pos += 1
-    width, height = int(fields[1]), int(fields[2])
-    data = ppm[pos:]
+    width, height, data = read_ppm(path)
     return [[tuple(data[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)]
             for y in range(height)]
 

@@ -27,7 +27,8 @@ import xml.etree.ElementTree as ET
 # tree without leaving compiled copies there.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
-from outside_check import check, fresh, press, run_and_report, text_of, wait_for, walk  # noqa: E402
+from outside_check import (check, fresh, press, run_and_report, start_xvfb, text_of,  # noqa: E402
+                           wait_for, walk)
 
 # Imported once the accessibility bus of this test is up: asking for it any
 # earlier would start a second one by D-Bus activation.
@@ -223,21 +224,10 @@ def main():
         # start theirs one after the other.
         with open(os.path.join(tempfile.gettempdir(), "reelora-xvfb-start.lock"), "w") as turn:
             fcntl.flock(turn, fcntl.LOCK_EX)
-            reader, writer = os.pipe()
-            # -noreset: an X server resets when its last client goes, and
-            # the accessibility bus launcher, which sets its address on the
-            # root window and leaves, is often the last one just as the
-            # game connects; a connection during the reset is refused.
-            xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-screen", "0",
-                                     "1024x768x24", "-nolisten", "tcp", "-noreset"],
-                                    pass_fds=(writer,), stdout=subprocess.DEVNULL,
-                                    stderr=open(os.path.join(work, "xvfb.log"), "w"))
-            os.close(writer)
-            with os.fdopen(reader) as named_display:
-                display = named_display.readline().strip()
-        if not check("the virtual display starts", display.isdigit()):
+            xvfb, display = start_xvfb(open(os.path.join(work, "xvfb.log"), "w"))
+        if not check("the virtual display starts", display is not None):
             return
-        env["DISPLAY"] = os.environ["DISPLAY"] = f":{display}"
+        env["DISPLAY"] = os.environ["DISPLAY"] = display
         # In a process group of its own, so that its bus goes with it.
         bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,

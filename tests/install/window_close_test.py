@@ -15,7 +15,6 @@ Each run has a virtual display of its own (Xvfb -displayfd), J at a time.
 
 import argparse
 import concurrent.futures
-import ctypes
 import os
 import random
 import shutil
@@ -24,52 +23,10 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from outside_check import send_close, start_xvfb, x11  # noqa: E402
+
 TITLE = "REELORA"
-
-
-class ClientMessage(ctypes.Structure):
-    _fields_ = [
-        ("type", ctypes.c_int),
-        ("serial", ctypes.c_ulong),
-        ("send_event", ctypes.c_int),
-        ("display", ctypes.c_void_p),
-        ("window", ctypes.c_ulong),
-        ("message_type", ctypes.c_ulong),
-        ("format", ctypes.c_int),
-        ("l", ctypes.c_long * 5),
-    ]
-
-
-class Event(ctypes.Union):
-    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
-
-
-x11 = ctypes.CDLL("libX11.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XInternAtom.restype = ctypes.c_ulong
-x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-x11.XFlush.argtypes = [ctypes.c_void_p]
-x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-
-
-def send_close(display_name, window):
-    display = x11.XOpenDisplay(display_name.encode())
-    if not display:
-        return False
-    event = Event()
-    event.xclient.type = 33  # ClientMessage
-    event.xclient.display = display
-    event.xclient.window = window
-    event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
-    event.xclient.format = 32
-    event.xclient.l[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-    event.xclient.l[1] = 0  # CurrentTime
-    sent = x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
-    x11.XFlush(display)
-    x11.XCloseDisplay(display)
-    return sent != 0
 
 
 def visible_main_window(env):
@@ -78,32 +35,19 @@ def visible_main_window(env):
     return int(found[0]) if found else None
 
 
-def start_xvfb():
-    read, write = os.pipe()
-    # -noreset: the server resets when its last client leaves, as the probe
-    # below does just before the game connects, which is refused during the
-    # reset.
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp", "-noreset"], pass_fds=(write,),
-                            stderr=subprocess.DEVNULL)
-    os.close(write)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read, 16)
-        if not chunk:
-            break
-        number += chunk
-    os.close(read)
-    display_name = ":" + number.decode().strip()
+def start_display():
+    xvfb, display_name = start_xvfb()
     # The server answers once it is ready; a display number taken over by
     # another server meanwhile would not.
     for _ in range(100):
-        display = x11.XOpenDisplay(display_name.encode())
+        display = display_name and x11().XOpenDisplay(display_name.encode())
         if display:
-            x11.XCloseDisplay(display)
+            x11().XCloseDisplay(display)
             break
         time.sleep(0.05)
-    return xvfb, display_name
+    # A display that was never named cannot be reached: the run is tried
+    # again on a fresh one.
+    return xvfb, display_name or ":"
 
 
 def one_run(game_dir, display, spin, rng, args_max_wait):
@@ -130,7 +74,7 @@ def one_run(game_dir, display, spin, rng, args_max_wait):
             subprocess.run(["xdotool", "key", "space"], env=env, timeout=10)
         wait = rng.uniform(0, args_max_wait)
         time.sleep(max(0.0, shown + wait - time.monotonic()))
-        if not send_close(display, window):
+        if not send_close(window, display):
             return "close not sent"
         closed_by = time.monotonic() + 6
         while time.monotonic() < closed_by:
@@ -167,7 +111,7 @@ def main():
         # A start that cannot reach its display says nothing about closes;
         # it is tried again on a fresh one.
         for attempt in range(3):
-            xvfb, display = start_xvfb()
+            xvfb, display = start_display()
             try:
                 problem = one_run(game_dir, display, spin, run_rng, args.max_wait)
             finally:
