@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "backdrop.h"
 
+#include "platform/window_layout.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
-
-#include <algorithm>
 
 Backdrop::Backdrop(QWidget *parent) : QWidget(parent) {
     // Every pixel is painted, in an opaque colour.
@@ -19,8 +19,7 @@ void Backdrop::setColour(QColor colour) {
 }
 
 void Backdrop::fillRect(int x1, int y1, int x2, int y2, QColor colour) {
-    const QRect area(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                     QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+    const QRect area = platform::cornerArea(x1, y1, x2, y2);
     if (area.isEmpty())
         return;
     fills_.push_back({area, colour});

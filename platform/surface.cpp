@@ -2,6 +2,7 @@
 #include "platform/surface.h"
 
 #include "platform/picture.h"
+#include "platform/window_layout.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -80,8 +81,7 @@ void Surface::setImage(const QImage &image) {
 }
 
 void Surface::fillRect(int x1, int y1, int x2, int y2, QColor colour) {
-    const QRect area(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                     QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+    const QRect area = cornerArea(x1, y1, x2, y2);
     if (area.isEmpty())
         return;
     fitImageToSize();

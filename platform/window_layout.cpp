@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -23,6 +24,11 @@ QFont courierBold(double points) {
 
 int nearestPixel(double value) {
     return static_cast<int>(std::nearbyint(value));
+}
+
+QRect cornerArea(int x1, int y1, int x2, int y2) {
+    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                 QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
 }
 
 QPoint centredOn(const QRect &screen, QSize outer) {

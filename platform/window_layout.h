@@ -34,6 +34,11 @@ QFont fittingFont(const QFont &designed, const QString &text, double width,
 // tie going to the even one.
 int nearestPixel(double value);
 
+// The pixels a filled rectangle between two corners covers, the corners in
+// either order: from the smaller coordinate up to, not including, the
+// larger, so (0, 0)-(793, 229) is 793 x 229 pixels.
+QRect cornerArea(int x1, int y1, int x2, int y2);
+
 // Where a window of the given outer size stands centred on `screen`:
 // (screen size - window size) / 2, at the nearest pixel; not clamped, so a
 // window larger than the screen gets negative coordinates.

@@ -6,7 +6,6 @@
 #include "recalled_reels.h"
 #include "reelora_version.h"
 
-#include "game/paylines.h"
 #include "platform/screen_reader.h"
 
 #include <QDateTime>
@@ -16,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStringList>
 #include <QVBoxLayout>
 
 QString localTimeText(std::int64_t millisecondsSinceEpoch) {
@@ -141,11 +139,7 @@ void gamerecall::showFigures(int k) {
     c_.balance->setText(QString::fromStdString(spin->balance.text()) +
                         (spin->refilled ? tr(" (refilled)") : QString()));
     c_.settled->setText(when);
-    QStringList won;
-    for (int line = 1; line <= game::paylineCount; ++line)
-        if (spin->lineWon(line))
-            won << QString::number(line);
-    c_.linesWon->setText(won.isEmpty() ? tr("none") : won.join(QStringLiteral(", ")));
+    c_.linesWon->setText(linesWonText(*spin));
     setAccessibleDescription(
         tr("spin %1 of %2: %3 lines %4, %5 credits per line, bet %6, paid %7, balance %8, %9")
             .arg(QString::number(k), QString::number(n), QString::number(spin->linesplayed),

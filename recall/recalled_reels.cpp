@@ -41,6 +41,14 @@ QAccessibleInterface *cellAccessible(const QString &, QObject *object) {
 
 } // namespace
 
+QString linesWonText(const game::RecalledSpin &spin) {
+    QStringList won;
+    for (int line = 1; line <= game::paylineCount; ++line)
+        if (spin.lineWon(line))
+            won << QString::number(line);
+    return won.isEmpty() ? RecalledReels::tr("none") : won.join(QStringLiteral(", "));
+}
+
 // The winning lines, above the cells.
 class RecalledLines : public QWidget {
 public:
@@ -51,13 +59,8 @@ public:
     // Told as the game window's overlay tells its lines.
     void showSpin(const game::RecalledSpin *spin) {
         spin_ = spin ? std::optional<game::RecalledSpin>(*spin) : std::nullopt;
-        QStringList won;
-        for (int line = 1; spin && line <= game::paylineCount; ++line)
-            if (spin->lineWon(line))
-                won << QString::number(line);
-        setAccessibleDescription(
-            RecalledReels::tr("paylines shown: %1")
-                .arg(won.isEmpty() ? RecalledReels::tr("none") : won.join(QStringLiteral(", "))));
+        setAccessibleDescription(RecalledReels::tr("paylines shown: %1")
+                                     .arg(spin ? linesWonText(*spin) : RecalledReels::tr("none")));
         update();
     }
 

@@ -4,6 +4,7 @@
 #include "game/spin_recall.h"
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -11,6 +12,9 @@
 
 class RecalledCell;
 class RecalledLines;
+
+// The lines a recalled spin won, in either direction: "2, 5", or "none".
+QString linesWonText(const game::RecalledSpin &spin);
 
 // The fifteen cells of a recalled spin as they stopped, smaller than on the
 // game window, with the winning lines drawn over them in their colours.

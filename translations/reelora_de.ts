@@ -308,10 +308,6 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (standardmäßig
         <source>lines won</source>
         <translation>Gewinnlinien</translation>
     </message>
-    <message>
-        <source>none</source>
-        <translation>keine</translation>
-    </message>
 </context>
 <context>
     <name>payout</name>

@@ -308,10 +308,6 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (por defecto
         <source>lines won</source>
         <translation>líneas ganadoras</translation>
     </message>
-    <message>
-        <source>none</source>
-        <translation>ninguna</translation>
-    </message>
 </context>
 <context>
     <name>payout</name>

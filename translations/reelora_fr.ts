@@ -308,10 +308,6 @@ $XDG_CONFIG_HOME/reelora/reelora.conf (par défaut
         <source>lines won</source>
         <translation>lignes gagnantes</translation>
     </message>
-    <message>
-        <source>none</source>
-        <translation>aucune</translation>
-    </message>
 </context>
 <context>
     <name>payout</name>
