@@ -167,8 +167,11 @@ void StretchImage::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     const QImage shown = testAttribute(Qt::WA_OpaquePaintEvent) ? opaqueView(picture_) : picture_;
     const QTransform toDevice = painter.deviceTransform();
+    // Only a picture made for this widget's size at this ratio goes pixel
+    // for pixel; any other (a 73-pixel symbol in a 38-pixel box of the pay
+    // table) is scaled to the widget.
     if (!toDevice.isScaling() || picture_.devicePixelRatio() != toDevice.m11() ||
-        toDevice.m11() != toDevice.m22()) {
+        toDevice.m11() != toDevice.m22() || shown.size() != devicePixels(size(), toDevice.m11())) {
         painter.drawImage(rect(), shown);
         return;
     }

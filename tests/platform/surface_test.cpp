@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "platform/picture.h"
 #include "platform/surface.h"
 
 #include <QFontMetrics>
@@ -315,6 +316,37 @@ TEST(StretchImage, RepaintsOnlyWhenItsPictureChanges) {
     paintPending();
     EXPECT_EQ(counter.paints, 1);
     EXPECT_EQ(cell.grab().toImage().pixelColor(4, 4), QColor(Qt::blue));
+}
+
+// A symbol drawn for the screen's ratio, shown in a smaller box (the pay
+// table's 38 pixels), is scaled whole into it at every ratio, not cut to the
+// box's share of its device pixels.
+TEST(StretchImage, APictureForAnotherSizeIsScaledWholeAtEveryRatio) {
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QSize device = platform::devicePixels(QSize(73, 73), ratio);
+        QImage picture(device, QImage::Format_RGB32);
+        const int half = device.width() / 2;
+        QPainter quarters(&picture);
+        quarters.fillRect(0, 0, half, half, Qt::red);
+        quarters.fillRect(half, 0, device.width() - half, half, Qt::green);
+        quarters.fillRect(0, half, half, device.height() - half, Qt::blue);
+        quarters.fillRect(half, half, device.width() - half, device.height() - half, Qt::yellow);
+        quarters.end();
+        picture.setDevicePixelRatio(ratio);
+        platform::StretchImage image;
+        image.resize(38, 38);
+        image.setPicture(picture);
+        QImage shown(platform::devicePixels(image.size(), ratio), QImage::Format_RGB32);
+        shown.setDevicePixelRatio(ratio);
+        shown.fill(Qt::white);
+        image.render(&shown);
+        const int w = shown.width(), h = shown.height();
+        EXPECT_EQ(shown.pixelColor(3, 3), QColor(Qt::red));
+        EXPECT_EQ(shown.pixelColor(w - 4, 3), QColor(Qt::green));
+        EXPECT_EQ(shown.pixelColor(3, h - 4), QColor(Qt::blue));
+        EXPECT_EQ(shown.pixelColor(w - 4, h - 4), QColor(Qt::yellow));
+    }
 }
 
 TEST(StretchImage, DrawsItsPictureScaledToItsSize) {
